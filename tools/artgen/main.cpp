@@ -1,0 +1,46 @@
+// Writes every picture of the game into the folder given as the only argument.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "image_files.h"
+#include "picture_list.h"
+#include "program_icon.h"
+
+namespace {
+
+std::vector<std::uint8_t> Encode(const artgen::PictureSpec& spec) {
+  using artgen::FileFormat;
+  if (spec.format == FileFormat::Ico) return artgen::EncodeProgramIcon(spec.paint);
+  const artgen::Canvas canvas = spec.paint(spec.width, spec.height);
+  if (canvas.width() != spec.width || canvas.height() != spec.height)
+    throw std::runtime_error("painter made the wrong size for " + std::string(spec.file));
+  return spec.format == FileFormat::Bmp ? artgen::EncodeBmp(canvas) : artgen::EncodeJpeg(canvas);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    return 2;
+  }
+  try {
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    for (const artgen::PictureSpec& spec : artgen::AllPictureSpecs()) {
+      const std::vector<std::uint8_t> bytes = Encode(spec);
+      std::ofstream out(folder / spec.file, std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      if (!out) throw std::runtime_error("cannot write " + (folder / spec.file).string());
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "artgen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
