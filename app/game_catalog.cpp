@@ -1,0 +1,31 @@
+#include "app/game_catalog.h"
+
+#include "campaign/command_screen.h"
+#include "campaign/sector_actions.h"
+#include "campaign/ship_movement.h"
+#include "comms/communications.h"
+#include "comms/ion_storm_mission.h"
+#include "economy/economy_screens.h"
+#include "economy/small_craft_shop.h"
+#include "framework/picture_stores.h"
+#include "frontend/setup_screens.h"
+#include "frontend/title_screens.h"
+
+namespace zerathon {
+
+ScreenCatalog BuildGameCatalog() {
+  ScreenCatalog catalog;
+  AddPictureStores(catalog);
+  frontend::AddTitleScreens(catalog);
+  frontend::AddSetupScreens(catalog);
+  campaign::AddCommandScreens(catalog);
+  campaign::AddMovementScreens(catalog);
+  campaign::AddSectorActionScreens(catalog);
+  economy::AddEconomyScreens(catalog);
+  economy::AddSmallCraftShop(catalog);
+  comms::AddCommunicationScreens(catalog);
+  comms::AddMissionScreens(catalog);
+  return catalog;
+}
+
+}  // namespace zerathon

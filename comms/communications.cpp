@@ -1,0 +1,7 @@
+#include "comms/communications.h"
+
+namespace zerathon::comms {
+
+void AddCommunicationScreens(ScreenCatalog&) {}
+
+}  // namespace zerathon::comms

@@ -1,0 +1,116 @@
+#pragma once
+// The declarative description of one element of a screen layout: kind, name, box,
+// font, colours, initial content and click handler. Runtime contents live in Element.
+#include <string_view>
+
+#include "framework/color.h"
+#include "framework/font.h"
+#include "framework/geometry.h"
+#include "framework/screen_id.h"
+
+namespace zerathon {
+
+class ScreenManager;
+
+// Every handler takes the screen manager and nothing else, so it runs in a test.
+using Handler = void (*)(ScreenManager&);
+
+enum class ElementKind { Label, PictureBox, TextBox, Shape, Line };
+enum class Align { Left, Centre };
+enum class ShapeStyle { Rectangle, RoundedRectangle };
+
+struct ElementSpec {
+  ElementKind kind = ElementKind::Label;
+  std::string_view name;
+  Rect box;              // a line's box holds its end points: (left, top) to (width, height)
+  FontSpec font;         // labels and text entries
+  Color fore = colors::kWhite;   // label text, shape outline, line colour
+  Color back = colors::kBlack;   // label background, shape fill
+  Align align = Align::Left;
+  ShapeStyle shape = ShapeStyle::Rectangle;
+  bool filled = false;           // shapes: solid fill in back
+  std::string_view text;         // label caption at creation
+  std::string_view picture;      // picture box: picture name at creation, empty for none
+  Handler on_click = nullptr;
+};
+
+// A reference to one element of one screen, as handlers name it: Form5.Label42.
+struct ElementRef {
+  ScreenId screen;
+  std::string_view element;
+};
+
+// Builders that keep the layout tables short and readable.
+constexpr ElementSpec MakeLabel(std::string_view name, Rect box, FontSpec font, Color fore,
+                                std::string_view text, Align align = Align::Left,
+                                Handler on_click = nullptr) {
+  ElementSpec e;
+  e.kind = ElementKind::Label;
+  e.name = name;
+  e.box = box;
+  e.font = font;
+  e.fore = fore;
+  e.text = text;
+  e.align = align;
+  e.on_click = on_click;
+  return e;
+}
+
+constexpr ElementSpec MakePicture(std::string_view name, Rect box, std::string_view picture,
+                                  Handler on_click = nullptr) {
+  ElementSpec e;
+  e.kind = ElementKind::PictureBox;
+  e.name = name;
+  e.box = box;
+  e.picture = picture;
+  e.on_click = on_click;
+  return e;
+}
+
+constexpr ElementSpec MakeTextEntry(std::string_view name, Rect box, FontSpec font,
+                                    Align align = Align::Left) {
+  ElementSpec e;
+  e.kind = ElementKind::TextBox;
+  e.name = name;
+  e.box = box;
+  e.font = font;
+  e.align = align;
+  return e;
+}
+
+// The rounded, unfilled outline that frames every pop-up screen.
+constexpr ElementSpec MakeFrame(std::string_view name, Rect box, Color outline = colors::kBlue) {
+  ElementSpec e;
+  e.kind = ElementKind::Shape;
+  e.name = name;
+  e.box = box;
+  e.fore = outline;
+  e.shape = ShapeStyle::RoundedRectangle;
+  return e;
+}
+
+// A square-cornered, unfilled outline, such as the frame of a text entry.
+constexpr ElementSpec MakeOutline(std::string_view name, Rect box, Color outline = colors::kBlue) {
+  ElementSpec e = MakeFrame(name, box, outline);
+  e.shape = ShapeStyle::Rectangle;
+  return e;
+}
+
+constexpr ElementSpec MakeFilledRect(std::string_view name, Rect box, Color outline, Color fill) {
+  ElementSpec e = MakeOutline(name, box, outline);
+  e.filled = true;
+  e.back = fill;
+  return e;
+}
+
+constexpr ElementSpec MakeLine(std::string_view name, Point from, Point to,
+                               Color colour = colors::kBlue) {
+  ElementSpec e;
+  e.kind = ElementKind::Line;
+  e.name = name;
+  e.box = Rect{from.x, from.y, to.x, to.y};
+  e.fore = colour;
+  return e;
+}
+
+}  // namespace zerathon

@@ -1,0 +1,18 @@
+#include "framework/screen_layout.h"
+
+namespace zerathon {
+
+Point PlacementOrigin(const ScreenLayout& layout) {
+  switch (layout.placement) {
+    case Placement::TopLeft:
+      return Point{0, 0};
+    case Placement::SystemDefault:
+      return kSystemDefaultPosition;
+    case Placement::Centred:
+      break;
+  }
+  // Integer division rounds toward zero; screens never exceed the display, so this floors.
+  return Point{(kDisplayWidth - layout.width) / 2, (kDisplayHeight - layout.height) / 2};
+}
+
+}  // namespace zerathon

@@ -1,0 +1,33 @@
+#pragma once
+// The declarative layout of one screen: size, placement, elements, focus order and
+// Load handler. A layout never changes; the ScreenManager builds screens from it.
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "framework/element_spec.h"
+#include "framework/screen_id.h"
+
+namespace zerathon {
+
+// Where a screen goes when it is first shown.
+enum class Placement { TopLeft, Centred, SystemDefault };
+
+// Where the window system would put a new window; screens so placed go here.
+inline constexpr Point kSystemDefaultPosition{32, 32};
+
+struct ScreenLayout {
+  ScreenId id;
+  int width = 0;
+  int height = 0;
+  Placement placement = Placement::Centred;
+  std::vector<ElementSpec> elements;
+  std::vector<std::string_view> focus_order;  // text entries and picture boxes
+  Handler on_load = nullptr;
+  bool never_shown = false;  // picture stores and marker screens carry a window frame
+};
+
+// The top-left corner of a screen placed by its mode on the display.
+Point PlacementOrigin(const ScreenLayout& layout);
+
+}  // namespace zerathon

@@ -1,0 +1,358 @@
+#include "framework/screen_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zerathon {
+namespace {
+
+// Room kept right of the caret so it stays visible at the edge of a text entry.
+constexpr int kCaretMargin = 2;
+
+std::string KindName(ElementKind kind) {
+  switch (kind) {
+    case ElementKind::Label:
+      return "a label";
+    case ElementKind::PictureBox:
+      return "a picture box";
+    case ElementKind::TextBox:
+      return "a text entry";
+    case ElementKind::Shape:
+      return "a shape";
+    case ElementKind::Line:
+      return "a line";
+  }
+  return "an element";
+}
+
+bool TakesClicks(ElementKind kind) { return kind == ElementKind::PictureBox || kind == ElementKind::TextBox; }
+
+Element BuildElement(const ElementSpec& spec) {
+  Element e;
+  e.spec = &spec;
+  if (spec.kind == ElementKind::Label) e.text = std::string(spec.text);
+  e.back = spec.back;
+  if (!spec.picture.empty()) e.picture = assets::FindPicture(spec.picture);
+  return e;
+}
+
+}  // namespace
+
+ScreenManager::ScreenManager(const ScreenCatalog& catalog) : catalog_(catalog) {}
+
+Screen& ScreenManager::Ensure(ScreenId id) {
+  if (id.number < 1 || id.number > kScreenCount) {
+    throw std::logic_error("no screen " + ScreenName(id));
+  }
+  auto& slot = screens_[static_cast<std::size_t>(id.number)];
+  if (slot) return *slot;
+  const ScreenLayout* layout = catalog_.Find(id);
+  if (layout == nullptr) throw std::logic_error(ScreenName(id) + " has no layout");
+  auto screen = std::make_unique<Screen>();
+  screen->layout = layout;
+  screen->elements.reserve(layout->elements.size());
+  for (const ElementSpec& spec : layout->elements) screen->elements.push_back(BuildElement(spec));
+  Screen& created = *screen;
+  slot = std::move(screen);
+  stacking_.push_back(id);
+  // The Load handler runs after the initial values and before the operation that
+  // caused the creation; it may refer to this screen, which now exists.
+  if (layout->on_load != nullptr) layout->on_load(*this);
+  return created;
+}
+
+Element& ScreenManager::Resolve(ElementRef ref, ElementKind kind) {
+  const ScreenLayout* layout = catalog_.Find(ref.screen);
+  if (layout == nullptr) throw std::logic_error(ScreenName(ref.screen) + " has no layout");
+  // Check the name against the layout before creating anything, so a bad reference
+  // never creates a screen.
+  const auto spec = std::find_if(layout->elements.begin(), layout->elements.end(),
+                                 [&](const ElementSpec& e) { return e.name == ref.element; });
+  const std::string full = ScreenName(ref.screen) + "." + std::string(ref.element);
+  if (spec == layout->elements.end()) throw std::logic_error(full + " does not exist");
+  if (spec->kind != kind) throw std::logic_error(full + " is not " + KindName(kind));
+  Screen& screen = Ensure(ref.screen);
+  return screen.elements[static_cast<std::size_t>(spec - layout->elements.begin())];
+}
+
+void ScreenManager::BringToFront(Screen& screen) {
+  auto it = std::find(stacking_.begin(), stacking_.end(), screen.id());
+  if (it + 1 != stacking_.end()) {
+    stacking_.erase(it);
+    stacking_.push_back(screen.id());
+    Changed();
+  }
+}
+
+void ScreenManager::Show(ScreenId id) {
+  if (ended_) return;
+  Screen& screen = Ensure(id);
+  if (!screen.placed) {
+    screen.origin = PlacementOrigin(*screen.layout);
+    screen.placed = true;
+    for (std::string_view name : screen.layout->focus_order) {
+      const Element* e = screen.Find(name);
+      if (e != nullptr) {
+        Focus(screen, static_cast<int>(e - screen.elements.data()));
+        break;
+      }
+    }
+  }
+  screen.visible = true;
+  BringToFront(screen);
+  Changed();
+}
+
+void ScreenManager::Hide(ScreenId id) {
+  if (ended_) return;
+  Screen& screen = Ensure(id);
+  if (screen.visible) {
+    screen.visible = false;
+    Changed();
+  }
+}
+
+bool ScreenManager::IsCreated(ScreenId id) const { return FindScreen(id) != nullptr; }
+
+bool ScreenManager::IsVisible(ScreenId id) const {
+  const Screen* s = FindScreen(id);
+  return s != nullptr && s->visible && !ended_;
+}
+
+const Screen* ScreenManager::FindScreen(ScreenId id) const {
+  if (id.number < 1 || id.number > kScreenCount) return nullptr;
+  return screens_[static_cast<std::size_t>(id.number)].get();
+}
+
+const std::string& ScreenManager::Caption(ElementRef label) { return Resolve(label, ElementKind::Label).text; }
+
+void ScreenManager::SetCaption(ElementRef label, std::string_view caption) {
+  Element& e = Resolve(label, ElementKind::Label);
+  if (e.text != caption) {
+    e.text = std::string(caption);
+    Changed();
+  }
+}
+
+Color ScreenManager::BackColor(ElementRef label) { return Resolve(label, ElementKind::Label).back; }
+
+void ScreenManager::SetBackColor(ElementRef label, Color colour) {
+  Resolve(label, ElementKind::Label).back = colour;
+  Changed();
+}
+
+const std::string& ScreenManager::Text(ElementRef entry) { return Resolve(entry, ElementKind::TextBox).text; }
+
+void ScreenManager::SetText(ElementRef entry, std::string_view text) {
+  Element& e = Resolve(entry, ElementKind::TextBox);
+  e.text = std::string(text);
+  e.caret = e.text.size();
+  KeepCaretVisible(e);
+  Changed();
+}
+
+const Picture* ScreenManager::GetPicture(ElementRef picture_box) {
+  return Resolve(picture_box, ElementKind::PictureBox).picture;
+}
+
+void ScreenManager::SetPicture(ElementRef picture_box, const Picture* picture) {
+  Resolve(picture_box, ElementKind::PictureBox).picture = picture;
+  Changed();
+}
+
+Color ScreenManager::FillColor(ElementRef shape) { return Resolve(shape, ElementKind::Shape).back; }
+
+void ScreenManager::SetFillColor(ElementRef shape, Color colour) {
+  Resolve(shape, ElementKind::Shape).back = colour;
+  Changed();
+}
+
+void ScreenManager::EndProgram() {
+  ended_ = true;
+  pressed_.reset();
+  Changed();
+}
+
+Screen* ScreenManager::ScreenAt(Point display) {
+  for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+    Screen& s = *screens_[static_cast<std::size_t>(it->number)];
+    if (s.visible && s.Bounds().Contains(display)) return &s;
+  }
+  return nullptr;
+}
+
+int ScreenManager::ElementAt(const Screen& screen, Point local) const {
+  // Picture boxes and text entries lie above labels; shapes and lines take no clicks.
+  int label = -1;
+  for (int i = static_cast<int>(screen.elements.size()) - 1; i >= 0; --i) {
+    const ElementSpec& spec = *screen.elements[static_cast<std::size_t>(i)].spec;
+    if (!spec.box.Contains(local)) continue;
+    if (TakesClicks(spec.kind)) return i;
+    if (spec.kind == ElementKind::Label && label < 0) label = i;
+  }
+  return label;
+}
+
+void ScreenManager::PointerPress(Point display) {
+  pressed_.reset();
+  if (ended_) return;
+  Screen* screen = ScreenAt(display);
+  if (screen == nullptr) return;
+  BringToFront(*screen);
+  const Point local{display.x - screen->origin.x, display.y - screen->origin.y};
+  const int index = ElementAt(*screen, local);
+  if (index >= 0) {
+    Element& e = screen->elements[static_cast<std::size_t>(index)];
+    if (e.spec->kind == ElementKind::TextBox) {
+      Focus(*screen, index);
+      PlaceCaret(e, local.x - e.spec->box.left);
+    }
+  }
+  pressed_ = Target{screen->id(), index};
+}
+
+void ScreenManager::PointerRelease(Point display) {
+  if (!pressed_ || ended_) return;
+  const Target pressed = *pressed_;
+  pressed_.reset();
+  Screen* screen = ScreenAt(display);
+  if (screen == nullptr || screen->id() != pressed.screen || pressed.element < 0) return;
+  const Point local{display.x - screen->origin.x, display.y - screen->origin.y};
+  if (ElementAt(*screen, local) != pressed.element) return;
+  const ElementSpec& spec = *screen->elements[static_cast<std::size_t>(pressed.element)].spec;
+  if (spec.on_click != nullptr) spec.on_click(*this);
+}
+
+void ScreenManager::Click(Point display) {
+  PointerPress(display);
+  PointerRelease(display);
+}
+
+void ScreenManager::ClickElement(ElementRef element) {
+  const Screen* screen = FindScreen(element.screen);
+  if (screen == nullptr || !screen->visible) {
+    throw std::logic_error(ScreenName(element.screen) + " is not visible");
+  }
+  const Element* e = screen->Find(element.element);
+  if (e == nullptr) {
+    throw std::logic_error(ScreenName(element.screen) + "." + std::string(element.element) + " does not exist");
+  }
+  const Rect& b = e->spec->box;
+  Click(Point{screen->origin.x + b.left + b.width / 2, screen->origin.y + b.top + b.height / 2});
+}
+
+void ScreenManager::Focus(Screen& screen, int element) {
+  if (screen.focus != element) {
+    screen.focus = element;
+    Changed();
+  }
+}
+
+Screen* ScreenManager::FrontScreen() {
+  for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+    Screen& s = *screens_[static_cast<std::size_t>(it->number)];
+    if (s.visible) return &s;
+  }
+  return nullptr;
+}
+
+const Screen* ScreenManager::FrontScreen() const {
+  return const_cast<ScreenManager*>(this)->FrontScreen();
+}
+
+std::optional<ElementRef> ScreenManager::FocusedTextEntry() const {
+  if (ended_) return std::nullopt;
+  const Screen* s = FrontScreen();
+  if (s == nullptr || s->focus < 0) return std::nullopt;
+  const Element& e = s->elements[static_cast<std::size_t>(s->focus)];
+  if (e.spec->kind != ElementKind::TextBox) return std::nullopt;
+  return ElementRef{s->id(), e.spec->name};
+}
+
+void ScreenManager::TypeText(std::string_view utf8) {
+  const auto ref = FocusedTextEntry();
+  if (!ref) return;
+  Element& e = Resolve(*ref, ElementKind::TextBox);
+  EditState state{std::move(e.text), e.caret};
+  InsertText(state, utf8);
+  e.text = std::move(state.text);
+  e.caret = state.caret;
+  KeepCaretVisible(e);
+  Changed();
+}
+
+void ScreenManager::PressEditKey(EditKey key) {
+  const auto ref = FocusedTextEntry();
+  if (!ref) return;
+  Element& e = Resolve(*ref, ElementKind::TextBox);
+  EditState state{std::move(e.text), e.caret};
+  ApplyKey(state, key);
+  e.text = std::move(state.text);
+  e.caret = state.caret;
+  KeepCaretVisible(e);
+  Changed();
+}
+
+void ScreenManager::MoveFocus(FocusKey key) {
+  Screen* s = FrontScreen();
+  if (s == nullptr || s->layout->focus_order.empty()) return;
+  const auto& order = s->layout->focus_order;
+  const int n = static_cast<int>(order.size());
+  int at = -1;
+  for (int i = 0; i < n; ++i) {
+    const Element* e = s->Find(order[static_cast<std::size_t>(i)]);
+    if (e != nullptr && static_cast<int>(e - s->elements.data()) == s->focus) at = i;
+  }
+  const int step = key == FocusKey::Tab ? 1 : n - 1;
+  const int next = at < 0 ? 0 : (at + step) % n;
+  const Element* e = s->Find(order[static_cast<std::size_t>(next)]);
+  Focus(*s, static_cast<int>(e - s->elements.data()));
+}
+
+void ScreenManager::PlaceCaret(Element& entry, int local_x) {
+  if (metrics_ == nullptr) {
+    entry.caret = entry.text.size();
+    Changed();
+    return;
+  }
+  // The boundary nearest the pointer, counting the sideways scroll.
+  const int target = local_x + entry.scroll;
+  std::size_t best = 0;
+  int best_distance = target < 0 ? -target : target;
+  for (std::size_t at = 0; at < entry.text.size();) {
+    at = NextBoundary(entry.text, at);
+    const int x = metrics_->TextWidth(entry.spec->font, std::string_view(entry.text).substr(0, at));
+    const int distance = x > target ? x - target : target - x;
+    if (distance < best_distance) {
+      best = at;
+      best_distance = distance;
+    }
+  }
+  entry.caret = best;
+  KeepCaretVisible(entry);
+  Changed();
+}
+
+void ScreenManager::KeepCaretVisible(Element& entry) {
+  if (metrics_ == nullptr) return;
+  const int visible = std::max(1, entry.spec->box.width - kCaretMargin);
+  const std::string_view text(entry.text);
+  const int caret_x = metrics_->TextWidth(entry.spec->font, text.substr(0, entry.caret));
+  const int total = metrics_->TextWidth(entry.spec->font, text);
+  if (caret_x - entry.scroll > visible) entry.scroll = caret_x - visible;
+  if (caret_x < entry.scroll) entry.scroll = caret_x;
+  // Never leave blank room at the right while text is scrolled off the left.
+  entry.scroll = std::max(0, std::min(entry.scroll, std::max(0, total - visible)));
+}
+
+std::vector<const Screen*> ScreenManager::VisibleScreens() const {
+  std::vector<const Screen*> out;
+  if (ended_) return out;
+  for (ScreenId id : stacking_) {
+    const Screen* s = FindScreen(id);
+    if (s->visible) out.push_back(s);
+  }
+  return out;
+}
+
+}  // namespace zerathon

@@ -1,0 +1,108 @@
+#pragma once
+// The ScreenManager owns every screen of a program run: it creates screens on their
+// first reference, shows, hides and stacks them, reads and writes element
+// properties, routes clicks and typing to elements and handlers, and records the
+// end of the program. It knows nothing of windows, drawing or any toolkit.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/element_spec.h"
+#include "framework/screen.h"
+#include "framework/screen_catalog.h"
+#include "framework/text_edit.h"
+#include "framework/text_layout.h"
+
+namespace zerathon {
+
+enum class FocusKey { Tab, ShiftTab };
+
+class ScreenManager {
+ public:
+  explicit ScreenManager(const ScreenCatalog& catalog);
+  ScreenManager(const ScreenManager&) = delete;
+  ScreenManager& operator=(const ScreenManager&) = delete;
+
+  // Text measurement for the caret and sideways scrolling of text entries. Without
+  // it, clicks put the caret at the end and entries never scroll.
+  void SetFontMetrics(const FontMetrics* metrics) { metrics_ = metrics; }
+
+  // Screen operations.
+  void Show(ScreenId id);
+  void Hide(ScreenId id);
+  bool IsCreated(ScreenId id) const;
+  bool IsVisible(ScreenId id) const;
+
+  // Element properties. Each creates the element's screen, hidden, when it does not
+  // exist yet. Naming an element that is not there, or of another kind, throws
+  // std::logic_error: that is a programming error that the tests catch.
+  const std::string& Caption(ElementRef label);
+  void SetCaption(ElementRef label, std::string_view caption);
+  Color BackColor(ElementRef label);
+  void SetBackColor(ElementRef label, Color colour);
+  const std::string& Text(ElementRef entry);
+  void SetText(ElementRef entry, std::string_view text);
+  const Picture* GetPicture(ElementRef picture_box);
+  void SetPicture(ElementRef picture_box, const Picture* picture);
+  Color FillColor(ElementRef shape);
+  void SetFillColor(ElementRef shape, Color colour);
+
+  // Ends the program: no handler runs afterwards and every screen vanishes.
+  void EndProgram();
+  bool ProgramEnded() const { return ended_; }
+
+  // Mouse input, at display coordinates. A press brings the screen under it to the
+  // front and gives a text entry the focus; the release on the same element clicks it.
+  void PointerPress(Point display);
+  void PointerRelease(Point display);
+  void Click(Point display);
+  // Clicks the centre of an element of a visible screen, as a player would.
+  void ClickElement(ElementRef element);
+
+  // Keyboard input, to the focused text entry of the front screen.
+  void TypeText(std::string_view utf8);
+  void PressEditKey(EditKey key);
+  void MoveFocus(FocusKey key);
+  // The text entry that takes typing now, if any.
+  std::optional<ElementRef> FocusedTextEntry() const;
+
+  // For the presentation: visible screens from back to front, and a counter that
+  // grows with every change that can alter what is drawn.
+  std::vector<const Screen*> VisibleScreens() const;
+  const Screen* FindScreen(ScreenId id) const;
+  std::uint64_t Revision() const { return revision_; }
+
+  const ScreenCatalog& Catalog() const { return catalog_; }
+
+ private:
+  struct Target {
+    ScreenId screen;
+    int element = -1;
+  };
+
+  Screen& Ensure(ScreenId id);
+  Element& Resolve(ElementRef ref, ElementKind kind);
+  void BringToFront(Screen& screen);
+  Screen* ScreenAt(Point display);
+  int ElementAt(const Screen& screen, Point local) const;
+  void Focus(Screen& screen, int element);
+  void PlaceCaret(Element& entry, int local_x);
+  void KeepCaretVisible(Element& entry);
+  Screen* FrontScreen();
+  const Screen* FrontScreen() const;
+  void Changed() { ++revision_; }
+
+  const ScreenCatalog& catalog_;
+  const FontMetrics* metrics_ = nullptr;
+  std::array<std::unique_ptr<Screen>, kScreenCount + 1> screens_{};
+  std::vector<ScreenId> stacking_;  // created screens, back to front
+  std::optional<Target> pressed_;
+  bool ended_ = false;
+  std::uint64_t revision_ = 1;
+};
+
+}  // namespace zerathon

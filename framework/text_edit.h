@@ -1,0 +1,30 @@
+#pragma once
+// Editing of one line of UTF-8 text with a caret, as a text entry does it. Pure
+// functions of the text and caret; the caret is a byte offset on a character boundary.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zerathon {
+
+struct EditState {
+  std::string text;
+  std::size_t caret = 0;
+};
+
+enum class EditKey { Backspace, Delete, Left, Right, Home, End };
+
+// Inserts typed or pasted text at the caret; only the first line of it, and nothing
+// that is not valid UTF-8 text (control characters are dropped).
+void InsertText(EditState& state, std::string_view utf8);
+void ApplyKey(EditState& state, EditKey key);
+
+// The byte offset of the character boundary before / after `at`.
+std::size_t PreviousBoundary(std::string_view text, std::size_t at);
+std::size_t NextBoundary(std::string_view text, std::size_t at);
+
+// Keeps only the first line of pasted text and drops control characters and
+// malformed UTF-8, so an entry always holds one clean line.
+std::string SanitizeLine(std::string_view utf8);
+
+}  // namespace zerathon

@@ -1,0 +1,36 @@
+#pragma once
+// Label text layout: breaks a caption into lines inside a label's box by the game's
+// rule (blanks measured like characters, words never split) and places each line.
+// It measures through FontMetrics and draws nothing.
+#include <string_view>
+#include <vector>
+
+#include "framework/element_spec.h"
+#include "framework/font.h"
+
+namespace zerathon {
+
+// Text measurement, the one thing layout needs from a font. The presentation
+// implements it with real faces; tests use a fake with fixed advances.
+class FontMetrics {
+ public:
+  virtual ~FontMetrics() = default;
+  // Width in pixels of a run of UTF-8 text drawn in the font.
+  virtual int TextWidth(const FontSpec& font, std::string_view utf8) const = 0;
+  // Distance in pixels from one line's top to the next.
+  virtual int LineHeight(const FontSpec& font) const = 0;
+};
+
+struct TextLine {
+  std::string_view text;  // a view into the caption, blanks included
+  int x = 0;              // offset from the box's left edge
+  int y = 0;              // offset from the box's top edge
+};
+
+// Lines of `caption` that start inside a box of `width` x `height`: lines below the
+// box are dropped; a line reaching past the bottom or a word wider than the box is
+// left for the drawing to clip. A word wider than the box stands alone on its line.
+std::vector<TextLine> LayoutLabelText(std::string_view caption, const FontSpec& font, int width,
+                                      int height, Align align, const FontMetrics& metrics);
+
+}  // namespace zerathon

@@ -1,0 +1,7 @@
+#include "frontend/setup_screens.h"
+
+namespace zerathon::frontend {
+
+void AddSetupScreens(ScreenCatalog&) {}
+
+}  // namespace zerathon::frontend

@@ -1,0 +1,44 @@
+#pragma once
+// A headless game for tests: the whole screen catalogue and a ScreenManager with the
+// title screen shown, as at program start; plus a fake font with fixed advances.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "app/game_catalog.h"
+#include "framework/screen_manager.h"
+#include "framework/text_layout.h"
+
+namespace zerathon::testing {
+
+// Every character is `advance` pixels wide, lines are `line_height` apart.
+class FixedFont : public FontMetrics {
+ public:
+  explicit FixedFont(int advance = 10, int line_height = 20) : advance_(advance), line_height_(line_height) {}
+  int TextWidth(const FontSpec&, std::string_view utf8) const override;
+  int LineHeight(const FontSpec&) const override { return line_height_; }
+
+ private:
+  int advance_;
+  int line_height_;
+};
+
+class TestGame : public ::testing::Test {
+ protected:
+  TestGame() : screens(catalog) {
+    screens.SetFontMetrics(&font);
+    screens.Show(Form1);
+  }
+
+  // Clicks an element of a visible screen at its centre, as a player would; fails
+  // the test when the screen is hidden.
+  void Click(ElementRef element) { screens.ClickElement(element); }
+  bool Visible(ScreenId id) const { return screens.IsVisible(id); }
+
+  FixedFont font;
+  ScreenCatalog catalog = BuildGameCatalog();
+  ScreenManager screens;
+};
+
+}  // namespace zerathon::testing
