@@ -1,5 +1,5 @@
 #pragma once
-// Names of the game's 59 screens, Form1 to Form59.
+// Names of the game's screens, Form1 to Form60.
 #include <string>
 
 namespace zerathon {
@@ -10,7 +10,8 @@ struct ScreenId {
   friend auto operator<=>(const ScreenId&, const ScreenId&) = default;
 };
 
-inline constexpr int kScreenCount = 59;
+// Form60 is the save failure notice; the other 59 are the original screens.
+inline constexpr int kScreenCount = 60;
 
 inline std::string ScreenName(ScreenId id) { return "Form" + std::to_string(id.number); }
 
@@ -73,5 +74,6 @@ inline constexpr ScreenId Form56{56};
 inline constexpr ScreenId Form57{57};
 inline constexpr ScreenId Form58{58};
 inline constexpr ScreenId Form59{59};
+inline constexpr ScreenId Form60{60};
 
 }  // namespace zerathon
