@@ -54,7 +54,20 @@ IndexedImage Quantize(const Canvas& canvas, int max_colors) {
     const int c = widest->Channel();
     std::vector<Rgb8> colors = std::move(widest->colors);
     std::sort(colors.begin(), colors.end(), [c](const Rgb8& a, const Rgb8& b) { return a[c] < b[c]; });
-    const auto half = static_cast<std::ptrdiff_t>(colors.size() / 2);
+    // Split at the median, moved to the nearest change of value so that no colour is cut in two.
+    std::size_t split = colors.size() / 2;
+    for (std::size_t step = 0; step < colors.size(); ++step) {
+      const std::size_t up = split + step, down = split - std::min(step, split);
+      if (up < colors.size() && up > 0 && colors[up - 1][c] != colors[up][c]) {
+        split = up;
+        break;
+      }
+      if (down > 0 && colors[down - 1][c] != colors[down][c]) {
+        split = down;
+        break;
+      }
+    }
+    const auto half = static_cast<std::ptrdiff_t>(split);
     widest->colors.assign(colors.begin(), colors.begin() + half);
     boxes.push_back(Box{std::vector<Rgb8>(colors.begin() + half, colors.end())});
   }
