@@ -1,8 +1,75 @@
 #include "campaign/ship_movement.h"
 
-namespace zerathon::campaign {
+#include <string>
 
-void AddMovementScreens(ScreenCatalog&) {}
-void OnMoveShip(ScreenManager&) {}
+#include "campaign/campaign_state.h"
+#include "campaign/sector_catalog.h"
+
+namespace zerathon::campaign {
+namespace {
+
+using colors::kWhite;
+
+constexpr ElementRef kDestinationEntry{Form14, "Text1"};
+
+// Applies the typed sector to the campaign. Anything that is not exactly one of the
+// catalogue's codes is ignored and the prompt stays open with its text.
+void MoveToTypedSector(ScreenManager& screens) {
+  const std::string typed = screens.Text(kDestinationEntry);
+  const SectorEntry* entry = FindSector(typed);
+  if (entry == nullptr) return;
+  if (entry->shield_loss_on_arrival != 0) {
+    // Without a number in the field (the ship was sold while the prompt stayed open)
+    // there is nothing to subtract from; the ship still arrives.
+    AddToNumber(screens, ShieldStrength, -entry->shield_loss_on_arrival);
+  }
+  screens.SetCaption(CurrentLocation, entry->code);
+  WriteSectorReports(screens, *entry);
+  CopySectorPicture(screens, *entry);
+  screens.Hide(Form14);  // the entry keeps the typed code for the next move
+}
+
+void CloseDestinationPrompt(ScreenManager& screens) { screens.Hide(Form14); }
+void CloseNoShipNotice(ScreenManager& screens) { screens.Hide(Form15); }
+
+ScreenLayout DestinationPrompt() {
+  ScreenLayout s{.id = Form14, .width = 304, .height = 185};
+  s.elements = {
+      MakeFrame("Shape1", {8, 8, 289, 169}),
+      MakeLabel("Label1", {40, 24, 225, 49}, Vorunda(48), kWhite, "Destination", Align::Centre),
+      MakeFrame("Shape2", {72, 80, 169, 49}),
+      MakeTextEntry("Text1", {80, 88, 153, 33}, Vorunda(27.75)),
+      MakePicture("Picture2", {83, 136, 65, 33}, "check_mark", MoveToTypedSector),
+      MakePicture("Picture1", {155, 136, 65, 33}, "no_entry", CloseDestinationPrompt),
+  };
+  s.focus_order = {"Text1", "Picture2", "Picture1"};
+  return s;
+}
+
+ScreenLayout NoShipToMoveNotice() {
+  ScreenLayout s{.id = Form15, .width = 338, .height = 153};
+  s.elements = {
+      MakeFrame("Shape1", {8, 8, 321, 137}),
+      MakeLabel("Label1", {40, 24, 249, 65}, Vorunda(27.75), kWhite, "No starship available to be moved",
+                Align::Centre),
+      MakePicture("Picture2", {136, 104, 65, 33}, "check_mark", CloseNoShipNotice),
+  };
+  return s;
+}
+
+}  // namespace
+
+void AddMovementScreens(ScreenCatalog& catalog) {
+  catalog.Add(DestinationPrompt());
+  catalog.Add(NoShipToMoveNotice());
+}
+
+void OnMoveShip(ScreenManager& screens) {
+  if (screens.Caption(StarshipClass) == kNoStarship) {
+    screens.Show(Form15);
+  } else {
+    screens.Show(Form14);
+  }
+}
 
 }  // namespace zerathon::campaign
