@@ -1,0 +1,32 @@
+#pragma once
+// Builders for the small notices of the sector actions: a framed message with a
+// check-mark button, and the handler that closes a screen. No game rule lives here.
+#include <string_view>
+
+#include "framework/screen_layout.h"
+#include "framework/screen_manager.h"
+
+namespace zerathon::campaign {
+
+// The handler of a button that only hides its own screen.
+template <ScreenId kScreen>
+void HideScreen(ScreenManager& screens) {
+  screens.Hide(kScreen);
+}
+
+struct NoticeSpec {
+  ScreenId id;
+  int width = 0;
+  int height = 0;
+  Rect frame;              // the blue rounded frame Shape1
+  Rect message;            // Label1: white, centred
+  double points = 21.75;   // message font size
+  std::string_view text;
+  Point confirm_at;        // Picture1, the check-mark button
+  Handler on_confirm = nullptr;
+  Placement placement = Placement::Centred;
+};
+
+ScreenLayout NoticeLayout(const NoticeSpec& notice);
+
+}  // namespace zerathon::campaign
