@@ -1,7 +1,62 @@
 #include "economy/small_craft_shop.h"
 
-namespace zerathon::economy {
+#include <array>
+#include <string>
 
-void AddSmallCraftShop(ScreenCatalog&) {}
+#include "campaign/campaign_state.h"
+#include "campaign/notice_layout.h"
+
+namespace zerathon::economy {
+namespace {
+
+// One craft of the shop, left to right: the elements of Form23 it is read from.
+struct CraftRow {
+  std::string_view name_label;
+  std::string_view picture;
+};
+
+constexpr std::array<CraftRow, 3> kCraft{
+    CraftRow{"Label2", "Picture2"},  // shuttlepod
+    CraftRow{"Label3", "Picture3"},  // personnel shuttle
+    CraftRow{"Label5", "Picture4"},  // assault fighter
+};
+
+// The shop's own picture and the name label's current caption go into the cargo bay.
+template <std::size_t kRow>
+void OnSelectCraft(ScreenManager& screens) {
+  const CraftRow& craft = kCraft[kRow];
+  campaign::CopyPicture(screens, {Form23, craft.picture}, campaign::CargoPicture);
+  const std::string name = screens.Caption({Form23, craft.name_label});
+  screens.SetCaption(campaign::CargoBayContents, name);
+}
+
+ScreenLayout SmallCraftShop() {
+  using colors::kBlue;
+  using colors::kWhite;
+  ScreenLayout s{.id = Form23, .width = 632, .height = 337};
+  s.elements = {
+      MakeFrame("Shape1", {8, 8, 617, 321}),
+      MakeLabel("Label1", {31, 16, 569, 81}, Vorunda(21.75), kWhite,
+                "Good day, Admiral.   We have a wide range of shuttle and fighter craft available "
+                "today for your cargo bay.   Compliments of Armada HQ.   What would you like?",
+                Align::Centre),
+      MakePicture("Picture2", {56, 112, 97, 57}, "craft_shuttlepod"),
+      MakePicture("Picture3", {248, 112, 113, 65}, "craft_personnel_shuttle"),
+      MakePicture("Picture4", {472, 112, 97, 73}, "craft_assault_fighter"),
+      MakeLabel("Label2", {48, 192, 105, 25}, Vorunda(21.75), kWhite, "Shuttlepod", Align::Centre),
+      MakeLabel("Label3", {248, 192, 113, 49}, Vorunda(21.75), kWhite, "Personnelle Shuttle", Align::Centre),
+      MakeLabel("Label5", {416, 192, 201, 57}, Vorunda(21.75), kWhite, "Experimental Assault Fighter",
+                Align::Centre),
+      MakeLabel("Label4", {72, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, OnSelectCraft<0>),
+      MakeLabel("Label6", {280, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, OnSelectCraft<1>),
+      MakeLabel("Label7", {488, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, OnSelectCraft<2>),
+      MakePicture("Picture1", {280, 288, 65, 33}, "no_entry", campaign::HideScreen<Form23>),
+  };
+  return s;
+}
+
+}  // namespace
+
+void AddSmallCraftShop(ScreenCatalog& catalog) { catalog.Add(SmallCraftShop()); }
 
 }  // namespace zerathon::economy
