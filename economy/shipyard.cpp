@@ -1,0 +1,133 @@
+#include "economy/shipyard.h"
+
+#include <cstddef>
+#include <optional>
+
+#include "campaign/campaign_state.h"
+#include "campaign/number_text.h"
+#include "economy/economy_screens.h"
+#include "economy/price_test.h"
+#include "economy/starship_classes.h"
+#include "framework/screen_manager.h"
+
+namespace zerathon::economy {
+namespace {
+
+using colors::kBlue;
+using colors::kWhite;
+
+// Buys one class: the credit test, then the slot test, then the ship's fields. Every
+// attempt closes the shipyard.
+void Purchase(ScreenManager& screens, const StarshipClassSpec& ship) {
+  if (!CanPay(screens, campaign::Credits, ship.credit_price)) {
+    screens.Show(Form9);
+    screens.Hide(Form7);
+    return;
+  }
+  if (screens.Caption(campaign::StarshipClass) != campaign::kNoStarship) {
+    screens.Hide(Form7);
+    screens.Show(Form10);
+    return;
+  }
+  // Both amounts are computed before anything is written, so research points that
+  // hold no number leave the whole campaign as it was.
+  const double credits = *campaign::ReadNumber(screens, campaign::Credits);
+  const std::optional<double> research = campaign::ReadNumber(screens, campaign::ResearchPoints);
+  if (!research) {
+    screens.Hide(Form7);
+    return;
+  }
+  screens.SetCaption(campaign::StarshipClass, ship.name);
+  screens.SetCaption(campaign::Credits, campaign::FormatNumberText(credits - ship.credit_price));
+  screens.SetCaption(campaign::ResearchPoints, campaign::FormatNumberText(*research - ship.research_price));
+  screens.SetCaption(campaign::CurrentLocation, kShipyardSector);
+  screens.SetCaption(campaign::BlasterStrength, ship.blaster);
+  screens.SetCaption(campaign::TorpedoStrength, ship.torpedo);
+  screens.SetCaption(campaign::ShieldStrength, ship.shield);
+  campaign::CopyPicture(screens, ship.plan_picture, campaign::StarshipPicture);
+  screens.Hide(Form7);
+}
+
+// One Buy handler per row of the class table.
+template <std::size_t Row>
+void BuyStarship(ScreenManager& screens) {
+  Purchase(screens, StarshipClasses()[Row]);
+}
+
+void CloseShipyard(ScreenManager& screens) { screens.Hide(Form7); }
+void CloseCreditShortfall(ScreenManager& screens) {
+  screens.Hide(Form7);
+  screens.Hide(Form9);
+}
+void CloseOccupiedSlot(ScreenManager& screens) { screens.Hide(Form10); }
+
+ElementSpec ShipyardText(std::string_view name, Rect box, std::string_view text) {
+  return MakeLabel(name, box, Vorunda(20.25), kWhite, text, Align::Centre);
+}
+
+template <std::size_t Row>
+ElementSpec BuyLabel(Rect box) {
+  return MakeLabel(StarshipClasses()[Row].buy_label, box, Vorunda(20.25), kBlue, "Buy", Align::Centre,
+                   BuyStarship<Row>);
+}
+
+ScreenLayout Shipyard() {
+  ScreenLayout s{.id = Form7, .width = 746, .height = 440};
+  s.elements = {
+      MakeFrame("Shape1", {8, 8, 729, 425}),
+      MakeLabel("Label7", {64, 24, 625, 33}, Vorunda(27.75), kWhite,
+                "Please select the starship you wish to purchase.", Align::Centre),
+      MakePicture("Picture6", {28, 88, 209, 113}, "shipyard_small"),
+      MakePicture("Picture4", {268, 64, 169, 161}, "shipyard_medium"),
+      MakePicture("Picture2", {460, 112, 257, 65}, "shipyard_large"),
+      // The price captions are fixed texts that agree with the class table.
+      ShipyardText("Label2", {52, 248, 185, 25}, "Halcyon Class"),
+      ShipyardText("Label4", {52, 272, 185, 25}, "Cost:"),
+      ShipyardText("Label9", {88, 304, 121, 25}, "1250 Credits"),
+      ShipyardText("Label12", {60, 328, 177, 25}, "50 Research Points"),
+      BuyLabel<0>({129, 360, 33, 25}),
+      ShipyardText("Label10", {276, 248, 185, 25}, "Sentinel Class"),
+      ShipyardText("Label11", {276, 272, 185, 25}, "Cost:"),
+      ShipyardText("Label13", {308, 304, 121, 25}, "1800 Credits"),
+      ShipyardText("Label14", {280, 328, 177, 25}, "100 Research Points"),
+      BuyLabel<1>({353, 360, 33, 25}),
+      ShipyardText("Label5", {500, 248, 185, 25}, "Zenith Class"),
+      ShipyardText("Label6", {500, 272, 185, 25}, "Cost:"),
+      ShipyardText("Label15", {540, 304, 121, 25}, "2400 Credits"),
+      ShipyardText("Label16", {512, 328, 177, 25}, "150 Research Points"),
+      BuyLabel<2>({584, 360, 33, 25}),
+      MakePicture("Picture7", {340, 392, 65, 33}, "no_entry", CloseShipyard),
+  };
+  return s;
+}
+
+ScreenLayout Notice(ScreenId id, Rect message_box, std::string_view message, Handler on_confirm) {
+  ScreenLayout s{.id = id, .width = 312, .height = 161};
+  s.elements = {
+      MakeFrame("Shape1", {8, 8, 297, 145}),
+      MakeLabel("Label1", message_box, Vorunda(21.75), kWhite, message, Align::Centre),
+      MakePicture("Picture1", {128, 112, 65, 33}, "check_mark", on_confirm),
+  };
+  return s;
+}
+
+}  // namespace
+
+void AddShipyardScreens(ScreenCatalog& catalog) {
+  catalog.Add(Shipyard());
+  catalog.Add(Notice(Form9, {45, 24, 225, 81}, "You do not have enough credits to make a purchase!",
+                     CloseCreditShortfall));
+  catalog.Add(Notice(Form10, {21, 24, 273, 81},
+                     "You already have a ship in the selected slot. Sell the ship then try again.",
+                     CloseOccupiedSlot));
+}
+
+void OnStarshipButton(ScreenManager& screens) {
+  if (screens.Caption(campaign::StarshipClass) == campaign::kNoStarship) {
+    screens.Show(Form7);
+  } else {
+    screens.Show(Form8);
+  }
+}
+
+}  // namespace zerathon::economy

@@ -1,0 +1,25 @@
+#include "economy/starship_classes.h"
+
+#include <array>
+
+namespace zerathon::economy {
+namespace {
+
+constexpr std::array<StarshipClassSpec, 3> kClasses{{
+    {"Halcyon Class", 1250, 50, "10", "25", "65", {Form18, "Picture1"}, "Label3"},
+    {"Sentinel Class", 1800, 100, "15", "35", "100", {Form18, "Picture2"}, "Label1"},
+    {"Zenith Class", 2400, 150, "20", "45", "140", {Form18, "Picture3"}, "Label8"},
+}};
+
+}  // namespace
+
+std::span<const StarshipClassSpec> StarshipClasses() { return kClasses; }
+
+const StarshipClassSpec* FindStarshipClass(std::string_view name) {
+  for (const StarshipClassSpec& spec : kClasses) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+}  // namespace zerathon::economy
