@@ -1,0 +1,81 @@
+#include "economy/repair.h"
+
+#include <optional>
+#include <string>
+
+#include "campaign/campaign_state.h"
+#include "campaign/number_text.h"
+#include "economy/economy_screens.h"
+#include "framework/screen_manager.h"
+
+namespace zerathon::economy {
+namespace {
+
+using colors::kWhite;
+
+// The only class that gets a quote, and the shield strength it is measured against:
+// a Halcyon Class starts with 65, so a quote is prepared once the shields are down.
+constexpr std::string_view kQuotedClass = "Halcyon Class";
+constexpr double kFullShields = 65;
+constexpr double kHighestQuotedShields = 64;
+
+constexpr ElementRef kQuoteClass{Form11, "Label2"};
+constexpr ElementRef kQuoteAmount{Form11, "Label4"};
+
+// Writes the quote onto Form11 without showing it; no campaign field changes.
+void PrepareRepairQuote(ScreenManager& screens) {
+  const std::optional<double> shields = campaign::ReadNumber(screens, campaign::ShieldStrength);
+  if (!shields || *shields > kHighestQuotedShields) return;
+  screens.SetCaption(kQuoteClass, kQuotedClass);
+  screens.SetCaption(kQuoteAmount, campaign::FormatNumberText(kFullShields - *shields));
+}
+
+void CloseNoShipNotice(ScreenManager& screens) { screens.Hide(Form31); }
+
+ScreenLayout NoShipToRepairNotice() {
+  ScreenLayout s{.id = Form31, .width = 336, .height = 153};
+  s.elements = {
+      MakeFrame("Shape1", {8, 8, 321, 137}),
+      MakeLabel("Label1", {40, 24, 249, 65}, Vorunda(27.75), kWhite, "No starship available to be repaired",
+                Align::Centre),
+      MakePicture("Picture2", {140, 104, 65, 33}, "check_mark", CloseNoShipNotice),
+  };
+  return s;
+}
+
+// Never shown; its buttons have no actions.
+ScreenLayout RepairQuote() {
+  ScreenLayout s{.id = Form11, .width = 264, .height = 193};
+  const auto line = [](std::string_view name, Rect box, std::string_view text, Align align) {
+    return MakeLabel(name, box, Vorunda(21.75), kWhite, text, align);
+  };
+  s.elements = {
+      MakeFrame("Shape1", {8, 8, 249, 177}),
+      line("Label1", {104, 16, 65, 25}, "Repair", Align::Left),
+      line("Label2", {17, 48, 233, 25}, "None", Align::Centre),
+      line("Label3", {16, 80, 233, 25}, "Starship for", Align::Centre),
+      line("Label4", {69, 112, 49, 25}, "9999", Align::Centre),
+      line("Label5", {128, 112, 73, 25}, "Credits", Align::Centre),
+      MakePicture("Picture2", {64, 144, 65, 33}, "check_mark"),
+      MakePicture("Picture1", {136, 144, 65, 33}, "no_entry"),
+  };
+  return s;
+}
+
+}  // namespace
+
+void AddRepairScreens(ScreenCatalog& catalog) {
+  catalog.Add(NoShipToRepairNotice());
+  catalog.Add(RepairQuote());
+}
+
+void OnRepairShip(ScreenManager& screens) {
+  const std::string ship = screens.Caption(campaign::StarshipClass);
+  if (ship == campaign::kNoStarship) {
+    screens.Show(Form31);
+  } else if (ship == kQuotedClass) {
+    PrepareRepairQuote(screens);
+  }
+}
+
+}  // namespace zerathon::economy
