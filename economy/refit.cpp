@@ -1,0 +1,119 @@
+#include "economy/refit.h"
+
+#include <cmath>
+#include <cstddef>
+#include <optional>
+
+#include "campaign/campaign_state.h"
+#include "campaign/number_text.h"
+#include "economy/economy_screens.h"
+#include "economy/price_test.h"
+#include "economy/refit_upgrades.h"
+#include "framework/screen_manager.h"
+
+namespace zerathon::economy {
+namespace {
+
+using colors::kBlue;
+using colors::kWhite;
+
+// Charges the upgrade's research points and raises its strength. The refit screen can
+// stay open while the ship is sold, so the strength is read before anything is
+// charged: without a number there, nothing is charged and nothing changes.
+void BuyUpgrade(ScreenManager& screens, const UpgradeSpec& upgrade) {
+  if (!CanPay(screens, campaign::ResearchPoints, upgrade.cost)) {
+    screens.Show(Form6);
+    return;
+  }
+  const std::optional<double> strength = campaign::ReadNumber(screens, upgrade.strength);
+  if (!strength || !std::isfinite(*strength + upgrade.raise)) return;
+  campaign::AddToNumber(screens, campaign::ResearchPoints, -upgrade.cost);
+  screens.SetCaption(upgrade.strength, campaign::FormatNumberText(*strength + upgrade.raise));
+}
+
+// One handler per row of the upgrade table.
+template <std::size_t Row>
+void Upgrade(ScreenManager& screens) {
+  BuyUpgrade(screens, Upgrades()[Row]);
+}
+
+void CloseRefitScreen(ScreenManager& screens) { screens.Hide(Form20); }
+void CloseResearchShortfall(ScreenManager& screens) { screens.Hide(Form6); }
+void CloseNoShipNotice(ScreenManager& screens) { screens.Hide(Form32); }
+
+ElementSpec RefitText(std::string_view name, Rect box, std::string_view text) {
+  return MakeLabel(name, box, Vorunda(20.25), kWhite, text, Align::Centre);
+}
+
+template <std::size_t Row>
+ElementSpec UpgradeLabel(Rect box) {
+  return MakeLabel(Upgrades()[Row].label, box, Vorunda(20.25), kBlue, "Upgrade", Align::Centre, Upgrade<Row>);
+}
+
+ScreenLayout RefitScreen() {
+  ScreenLayout s{.id = Form20, .width = 656, .height = 433};
+  s.elements = {
+      MakeFrame("Shape1", {8, 8, 641, 417}),
+      MakeLabel("Label3", {86, 24, 489, 41}, Vorunda(27.75), kWhite, "Please select an upgrade to your vessel."),
+      MakePicture("Picture1", {85, 80, 137, 97}, "refit_torpedo"),
+      MakePicture("Picture2", {257, 80, 137, 97}, "refit_blaster"),
+      MakePicture("Picture3", {431, 80, 137, 97}, "refit_shield"),
+      // The captions are fixed texts that agree with the upgrade table.
+      RefitText("Label1", {70, 208, 161, 49}, "Fusion Torpedoes +5 Damage"),
+      RefitText("Label2", {67, 264, 161, 25}, "Cost:"),
+      RefitText("Label4", {83, 288, 121, 49}, "200 Research Points"),
+      UpgradeLabel<0>({107, 344, 81, 25}),
+      RefitText("Label5", {271, 208, 113, 49}, "Blasters +3 Damage"),
+      RefitText("Label6", {249, 264, 161, 25}, "Cost:"),
+      RefitText("Label7", {267, 288, 121, 49}, "150 Research Points"),
+      UpgradeLabel<1>({291, 344, 81, 25}),
+      RefitText("Label8", {443, 208, 121, 49}, "Shields +5 Strength"),
+      RefitText("Label9", {427, 264, 161, 25}, "Cost:"),
+      RefitText("Label10", {446, 288, 121, 49}, "50 Research Points"),
+      UpgradeLabel<2>({467, 344, 81, 25}),
+      MakePicture("Picture4", {300, 384, 65, 33}, "no_entry", CloseRefitScreen),
+  };
+  return s;
+}
+
+ScreenLayout ResearchShortfallNotice() {
+  ScreenLayout s{.id = Form6, .width = 376, .height = 145, .placement = Placement::SystemDefault};
+  s.elements = {
+      MakeFrame("Shape1", {8, 8, 361, 129}),
+      MakeLabel("Label1", {39, 16, 297, 73}, Vorunda(27.75), kWhite,
+                "You do not have enough research points to refit", Align::Centre),
+      MakePicture("Picture1", {155, 96, 65, 33}, "check_mark", CloseResearchShortfall),
+  };
+  return s;
+}
+
+ScreenLayout NoShipToRefitNotice() {
+  ScreenLayout s{.id = Form32, .width = 336, .height = 153};
+  s.elements = {
+      MakeFrame("Shape1", {8, 8, 321, 137}),
+      MakeLabel("Label1", {40, 24, 249, 65}, Vorunda(27.75), kWhite, "No starship available to be refitted",
+                Align::Centre),
+      MakePicture("Picture2", {137, 104, 65, 33}, "check_mark", CloseNoShipNotice),
+  };
+  return s;
+}
+
+}  // namespace
+
+void AddRefitScreens(ScreenCatalog& catalog) {
+  catalog.Add(RefitScreen());
+  catalog.Add(ResearchShortfallNotice());
+  catalog.Add(NoShipToRefitNotice());
+}
+
+void OnRefitShip(ScreenManager& screens) {
+  if (screens.Caption(campaign::StarshipClass) == campaign::kNoStarship) {
+    screens.Show(Form32);
+  } else if (CanPay(screens, campaign::ResearchPoints, CheapestUpgradeCost())) {
+    screens.Show(Form20);
+  } else {
+    screens.Show(Form6);
+  }
+}
+
+}  // namespace zerathon::economy

@@ -1,0 +1,25 @@
+#include "economy/refit_upgrades.h"
+
+#include <algorithm>
+#include <array>
+
+#include "campaign/campaign_state.h"
+
+namespace zerathon::economy {
+namespace {
+
+constexpr std::array<UpgradeSpec, 3> kUpgrades{{
+    {"Label11", 200, campaign::TorpedoStrength, 5},
+    {"Label12", 150, campaign::BlasterStrength, 3},
+    {"Label13", 50, campaign::ShieldStrength, 5},
+}};
+
+}  // namespace
+
+std::span<const UpgradeSpec> Upgrades() { return kUpgrades; }
+
+double CheapestUpgradeCost() {
+  return std::ranges::min(kUpgrades, {}, &UpgradeSpec::cost).cost;
+}
+
+}  // namespace zerathon::economy

@@ -1,0 +1,25 @@
+#pragma once
+// The upgrade table of the refit screen: what each "Upgrade" label costs in research
+// points and which strength it raises by how much. It knows nothing of screens beyond
+// element names.
+#include <span>
+#include <string_view>
+
+#include "framework/element_spec.h"
+
+namespace zerathon::economy {
+
+struct UpgradeSpec {
+  std::string_view label;  // the "Upgrade" label on Form20
+  double cost;             // research points charged; the test asks for more than cost - 1
+  ElementRef strength;     // the campaign field raised
+  double raise;
+};
+
+// Left to right as the refit screen shows them: torpedoes, blasters, shields.
+std::span<const UpgradeSpec> Upgrades();
+
+// The cheapest upgrade's cost: what "Refit Ship" asks for before opening the screen.
+double CheapestUpgradeCost();
+
+}  // namespace zerathon::economy
