@@ -104,6 +104,12 @@ std::string FormatNumberText(double value) {
   const std::size_t e = scientific.find('e');
   std::string digits = std::string(1, scientific[0]) + std::string(scientific.substr(2, e - 2));
   const int exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
+  // Rounding the largest doubles up would give text beyond the double range, which
+  // reads back as no number; they are written with the largest 15 digits that fit.
+  constexpr std::string_view kLargestDigits = "179769313486231";
+  if (exponent == std::numeric_limits<double>::max_exponent10 && digits > kLargestDigits) {
+    digits = kLargestDigits;
+  }
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
   std::string text = value < 0 ? "-" : "";

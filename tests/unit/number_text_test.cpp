@@ -40,7 +40,10 @@ TEST(FormatNumberText, WritesTheGamesExamples) {
       {-1.5E-7, "-1.5E-07"},
       {1E100, "1E+100"},
       {2.5E-300, "2.5E-300"},
-      {std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+      // Rounded down where rounding up would leave the double range.
+      {std::numeric_limits<double>::max(), "1.79769313486231E+308"},
+      {-std::numeric_limits<double>::max(), "-1.79769313486231E+308"},
+      {1.7976931348623E308, "1.7976931348623E+308"},
       {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
       {-0.0, "0"},
       {123.456, "123.456"},
@@ -117,9 +120,12 @@ TEST(NumberText, FormattedTextReadsBackToTheSameText) {
   std::mt19937_64 random(20261213);
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
   std::uniform_int_distribution<int> decade(-20, 20);
+  const double max = std::numeric_limits<double>::max();
   for (int i = 0; i < 200000; ++i) {
     double value;
-    if (i % 2 == 0) {
+    if (i < 64) {
+      value = std::nextafter(max, 0.0) - static_cast<double>(i) * 1E292;  // the range's top
+    } else if (i % 2 == 0) {
       value = std::bit_cast<double>(random());  // anywhere in the double range
       if (!std::isfinite(value)) continue;
     } else {
