@@ -1,5 +1,6 @@
 #include "noise.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace artgen {
@@ -25,14 +26,18 @@ float LatticeValue(int x, int y, std::uint32_t seed) {
 }
 
 float ValueNoise(float x, float y, std::uint32_t seed) {
+  // Gradient noise: a hashed direction at each lattice point, blended with a quintic curve.
   const float fx = std::floor(x), fy = std::floor(y);
   const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-  float tx = x - fx, ty = y - fy;
-  tx = tx * tx * tx * (tx * (tx * 6 - 15) + 10);
-  ty = ty * ty * ty * (ty * (ty * 6 - 15) + 10);
-  const float a = LatticeValue(ix, iy, seed), b = LatticeValue(ix + 1, iy, seed);
-  const float c = LatticeValue(ix, iy + 1, seed), d = LatticeValue(ix + 1, iy + 1, seed);
-  return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+  const float tx = x - fx, ty = y - fy;
+  auto corner = [&](int cx, int cy) {
+    const float a = LatticeValue(ix + cx, iy + cy, seed) * 6.2831853f;
+    return std::cos(a) * (tx - static_cast<float>(cx)) + std::sin(a) * (ty - static_cast<float>(cy));
+  };
+  const float ux = tx * tx * tx * (tx * (tx * 6 - 15) + 10), uy = ty * ty * ty * (ty * (ty * 6 - 15) + 10);
+  const float a = corner(0, 0), b = corner(1, 0), c = corner(0, 1), d = corner(1, 1);
+  const float n = (a + (b - a) * ux) + ((c + (d - c) * ux) - (a + (b - a) * ux)) * uy;
+  return std::clamp(0.5f + n * 0.9f, 0.0f, 1.0f);
 }
 
 float Fbm(float x, float y, std::uint32_t seed, int octaves, float gain) {
@@ -64,8 +69,9 @@ float RidgedFbm(float x, float y, std::uint32_t seed, int octaves) {
 }
 
 float WarpedFbm(float x, float y, std::uint32_t seed, float warp, int octaves) {
-  const float qx = Fbm(x, y, seed + 17u, 4), qy = Fbm(x + 5.2f, y + 1.3f, seed + 29u, 4);
-  return Fbm(x + warp * 4.0f * (qx - 0.5f), y + warp * 4.0f * (qy - 0.5f), seed, octaves);
+  // The displacement varies more slowly than the detail it moves.
+  const float qx = Fbm(x * 0.5f, y * 0.5f, seed + 17u, 3), qy = Fbm(x * 0.5f + 5.2f, y * 0.5f + 1.3f, seed + 29u, 3);
+  return Fbm(x + warp * 2.0f * (qx - 0.5f), y + warp * 2.0f * (qy - 0.5f), seed, octaves);
 }
 
 }  // namespace artgen

@@ -21,7 +21,7 @@ class Random {
 
 // Hash of a lattice point to [0, 1).
 float LatticeValue(int x, int y, std::uint32_t seed);
-// Smoothly interpolated lattice noise in [0, 1).
+// Smooth gradient (lattice) noise in [0, 1], centred on 0.5.
 float ValueNoise(float x, float y, std::uint32_t seed);
 // Fractal sum of value noise octaves, normalised to [0, 1).
 float Fbm(float x, float y, std::uint32_t seed, int octaves = 5, float gain = 0.5f);
