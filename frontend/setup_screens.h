@@ -2,9 +2,24 @@
 // The new campaign setup: commander setup Form3, invalid entry notice Form30 and
 // empire selection Form4, with their handlers.
 #include "framework/screen_catalog.h"
+#include "framework/screen_manager.h"
 
 namespace zerathon::frontend {
 
 void AddSetupScreens(ScreenCatalog& catalog);
+
+// The setup screen's entries: the commander's name and the starting credits.
+inline constexpr ElementRef kNameEntry{Form3, "Text1"};
+inline constexpr ElementRef kCreditsEntry{Form3, "Text2"};
+
+// The name written into an empty name entry, and the lowest starting credits.
+inline constexpr std::string_view kDefaultCommanderName = "Ravel D. Osk";
+inline constexpr double kLowestStartingCredits = 1250;
+
+// The setup screen's confirm: tests the entries and opens the notice or the empire
+// selection.
+void OnConfirmSetup(ScreenManager& screens);
+// The Accord picture: starts the campaign with the entries as they stand.
+void OnStartCampaign(ScreenManager& screens);
 
 }  // namespace zerathon::frontend
