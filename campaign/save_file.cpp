@@ -1,0 +1,91 @@
+#include "campaign/save_file.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "campaign/campaign_state.h"
+#include "campaign/save_file_writer.h"
+
+namespace zerathon::campaign {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Lines 1 to 11 and 12 to 14, in the file's order.
+constexpr ElementRef kSavedTexts[] = {
+    PlayerName,     Credits,       BlasterStrength, TorpedoStrength, ShieldStrength, CurrentLocation,
+    CargoBayContents, ResearchPoints, ScienceReport, TacticalReport,  SectorInfoText,
+};
+constexpr ElementRef kSavedPictures[] = {StarshipPicture, SectorPicture, CargoPicture};
+
+void CloseSaveFailedNotice(ScreenManager& s) { s.Hide(kSaveFailedNotice); }
+
+void ShowSaveFailed(ScreenManager& s) { s.Show(kSaveFailedNotice); }
+
+bool IsAbsoluteFolder(const char* value) {
+  return value != nullptr && *value != '\0' && std::filesystem::path(value).is_absolute();
+}
+
+}  // namespace
+
+ScreenLayout SaveFailedNoticeScreen() {
+  ScreenLayout s{.id = kSaveFailedNotice, .width = 330, .height = 153};
+  s.elements = {
+      MakeFrame("Shape1", {8, 8, 313, 137}),
+      MakeLabel("Label1", {24, 16, 281, 81}, Vorunda(27.75), colors::kWhite,
+                "The game could not be saved.", Align::Centre),
+      MakePicture("Picture1", {132, 104, 65, 33}, "check_mark", CloseSaveFailedNotice),
+  };
+  return s;
+}
+
+std::string SaveFileContents(ScreenManager& screens) {
+  std::string bytes;
+  for (const ElementRef& field : kSavedTexts) {
+    bytes += '"';
+    bytes += screens.Caption(field);
+    bytes += '"';
+    bytes += kLineEnd;
+  }
+  for (const ElementRef& field : kSavedPictures) {
+    if (const Picture* picture = screens.GetPicture(field)) bytes += picture->name;
+    bytes += kLineEnd;
+  }
+  return bytes;
+}
+
+std::optional<std::filesystem::path> SavePathFor(const char* xdg_data_home, const char* home) {
+  // Relative values are ignored, as the XDG base directory rules ask.
+  if (IsAbsoluteFolder(xdg_data_home)) {
+    return std::filesystem::path(xdg_data_home) / "zerathon" / "savegame.dat";
+  }
+  if (IsAbsoluteFolder(home)) {
+    return std::filesystem::path(home) / ".local" / "share" / "zerathon" / "savegame.dat";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> DefaultSavePath() {
+#ifdef _WIN32
+  return std::filesystem::path("c:\\Zerathon\\savegame.dat");
+#else
+  return SavePathFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+#endif
+}
+
+bool SaveCampaign(ScreenManager& screens, const std::filesystem::path& file) {
+  if (ReplaceFileContents(file, SaveFileContents(screens))) return true;
+  ShowSaveFailed(screens);
+  return false;
+}
+
+void OnSaveGame(ScreenManager& screens) {
+  const std::optional<std::filesystem::path> file = DefaultSavePath();
+  if (!file) {
+    ShowSaveFailed(screens);
+    return;
+  }
+  SaveCampaign(screens, *file);
+}
+
+}  // namespace zerathon::campaign
