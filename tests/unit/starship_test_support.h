@@ -1,0 +1,77 @@
+#pragma once
+// The campaign the starship tests play in: started through the title and setup screens
+// as a player starts it, with the clicks and checks the movement and economy tests share.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "campaign/campaign_state.h"
+#include "tests/support/test_game.h"
+
+namespace zerathon::testing {
+
+inline constexpr ElementRef kStarshipButton{Form5, "Picture1"};
+inline constexpr ElementRef kMoveShip{Form5, "Label47"};
+inline constexpr ElementRef kRepairShip{Form5, "Label50"};
+inline constexpr ElementRef kRefitShip{Form5, "Label68"};
+inline constexpr ElementRef kBuyHalcyon{Form7, "Label3"};
+inline constexpr ElementRef kBuySentinel{Form7, "Label1"};
+inline constexpr ElementRef kBuyZenith{Form7, "Label8"};
+inline constexpr ElementRef kConfirmSale{Form8, "Picture1"};
+
+class StarshipCampaign : public TestGame {
+ protected:
+  // New Game, a name and the starting credits, then the Accord.
+  void StartCampaign(std::string_view credits = "5000") {
+    Click({Form1, "Picture1"});
+    Click({Form58, "Label2"});
+    screens.SetText({Form3, "Text1"}, "Kirrin");
+    screens.SetText({Form3, "Text2"}, credits);
+    Click({Form3, "Picture1"});
+    Click({Form4, "Picture1"});
+    ASSERT_TRUE(Visible(Form5));
+  }
+
+  void Buy(ElementRef buy_label) {
+    Click(kStarshipButton);
+    Click(buy_label);
+  }
+
+  void Sell() {
+    Click(kStarshipButton);
+    Click(kConfirmSale);
+  }
+
+  // Types into the destination prompt and confirms, as a player moves the ship.
+  void MoveTo(std::string_view code) {
+    Click(kMoveShip);
+    screens.SetText({Form14, "Text1"}, code);
+    Click({Form14, "Picture2"});
+  }
+
+  void Set(ElementRef field, std::string_view text) { screens.SetCaption(field, text); }
+  const std::string& Field(ElementRef field) { return screens.Caption(field); }
+
+  // The name of the picture a picture field shows, or "" for none.
+  std::string PictureName(ElementRef field) {
+    const Picture* picture = screens.GetPicture(field);
+    return picture == nullptr ? "" : std::string(picture->name);
+  }
+
+  // Every campaign field, pictures by name: for checks that an operation changed nothing.
+  std::vector<std::string> CampaignFields() {
+    std::vector<std::string> fields;
+    for (ElementRef text : {campaign::PlayerName, campaign::Credits, campaign::StarshipClass,
+                            campaign::BlasterStrength, campaign::TorpedoStrength, campaign::ShieldStrength,
+                            campaign::CurrentLocation, campaign::ResearchPoints, campaign::CargoBayContents,
+                            campaign::SectorInfoText, campaign::ScienceReport, campaign::TacticalReport}) {
+      fields.push_back(Field(text));
+    }
+    for (ElementRef picture : {campaign::StarshipPicture, campaign::SectorPicture, campaign::CargoPicture}) {
+      fields.push_back(PictureName(picture));
+    }
+    return fields;
+  }
+};
+
+}  // namespace zerathon::testing
