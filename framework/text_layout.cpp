@@ -56,8 +56,8 @@ std::vector<TextLine> LayoutLabelText(std::string_view caption, const FontSpec& 
       continue;
     }
     if (IsBlank(c)) {
-      // A blank that does not fit starts the next line, as any character would.
-      if (!line.empty() && line.width + blank_width > width) close_line(i);
+      // Blanks take room like any character but never start a line of their own: a
+      // run that reaches past the edge hangs there and pushes the next word down.
       line.end = i + 1;
       line.width += blank_width;
       ++i;

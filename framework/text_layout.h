@@ -1,6 +1,7 @@
 #pragma once
 // Label text layout: breaks a caption into lines inside a label's box by the game's
-// rule (blanks measured like characters, words never split) and places each line.
+// rule (blanks measured like characters, so a long run of them pushes the next word
+// onto a new line; leading blanks indent; words never split) and places each line.
 // It measures through FontMetrics and draws nothing.
 #include <string_view>
 #include <vector>

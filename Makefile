@@ -1,0 +1,45 @@
+# The two set-up commands: `make run` builds and starts the game, `make test` builds
+# and runs every test. Both install what is missing first.
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?=
+
+.PHONY: run build test test-headless test-asan bench art contact-sheet deps clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/zerathon
+
+# Everything: headless tests and the end-to-end tests in Xvfb, then the headless
+# tests again with AddressSanitizer and UndefinedBehaviorSanitizer.
+test: build test-asan
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
+	cd $(BUILD) && ctest --output-on-failure -L e2e
+
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZERATHON_SANITIZE=ON -DZERATHON_BUILD_GAME=OFF >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target zerathon_tests
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L headless
+
+bench: deps
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZERATHON_BUILD_BENCH=ON >/dev/null
+	@cmake --build build-bench -j $(JOBS)
+	bench/run-bench build-bench
+
+art: deps
+	@cmake -S . -B $(BUILD) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target artgen
+	./$(BUILD)/tools/artgen/artgen assets
+
+contact-sheet: art
+	tools/artgen/contact_sheet.sh docs/contact_sheet.png
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) build-bench

@@ -1,0 +1,106 @@
+#include "app/sdl/font_library.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace zerathon::sdl {
+namespace {
+
+// The faces behind the family names: free faces from Debian's font packages that
+// scripts/install-deps installs. Loaded into the same FcConfig that substitutes
+// and matches, or the aliases would silently not apply.
+constexpr char kAliases[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <alias binding="strong"><family>Vorunda BT</family><prefer><family>Yonder BRK</family></prefer></alias>
+  <alias binding="strong"><family>Vorunda Film BT</family><prefer><family>Saunder BRK</family></prefer></alias>
+  <alias binding="strong"><family>VorrakStilleto</family><prefer><family>Whippersnapper BRK</family></prefer></alias>
+</fontconfig>
+)";
+
+// The screens' weights (400 regular, 500 medium) on fontconfig's scale.
+int FontconfigWeight(int weight) { return weight >= 500 ? FC_WEIGHT_MEDIUM : FC_WEIGHT_REGULAR; }
+
+}  // namespace
+
+FontLibrary::FontLibrary() {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+  config_ = FcInitLoadConfigAndFonts();
+  if (config_ == nullptr) throw std::runtime_error("fontconfig could not be initialised");
+  if (!FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(kAliases), FcTrue)) {
+    std::fprintf(stderr, "zerathon: the font aliases could not be loaded; using substitutes\n");
+  }
+}
+
+FontLibrary::~FontLibrary() {
+  for (auto& [key, font] : open_) TTF_CloseFont(font);
+  if (config_ != nullptr) FcConfigDestroy(config_);
+}
+
+std::pair<std::string, int> FontLibrary::Match(FontFamily family) {
+  auto found = files_.find(family);
+  if (found != files_.end()) return found->second;
+  FcPattern* pattern = FcPatternCreate();
+  const std::string name(FamilyName(family));
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, FontconfigWeight(family == FontFamily::VorrakStilleto ? 500 : 400));
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(config_, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config_, pattern, &result);
+  std::pair<std::string, int> file{"", 0};
+  if (match != nullptr) {
+    FcChar8* path = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file.first = reinterpret_cast<char*>(path);
+    FcPatternGetInteger(match, FC_INDEX, 0, &file.second);
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  files_[family] = file;
+  return file;
+}
+
+std::string FontLibrary::FaceFile(FontFamily family) { return Match(family).first; }
+
+TTF_Font* FontLibrary::Open(const FontSpec& font) {
+  const auto key = std::make_pair(font.family, font.pixel_height);
+  auto found = open_.find(key);
+  if (found != open_.end()) return found->second;
+  const auto [file, index] = Match(font.family);
+  TTF_Font* face = file.empty() ? nullptr : TTF_OpenFontIndex(file.c_str(), font.pixel_height, index);
+  if (face == nullptr) {
+    throw std::runtime_error("no font could be opened for " + std::string(FamilyName(font.family)) + ": " +
+                             TTF_GetError());
+  }
+  TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+  open_[key] = face;
+  return face;
+}
+
+int FontLibrary::TopTrim(const FontSpec& font) {
+  // The screens' boxes are a little lower than the character height: put the baseline
+  // at about three quarters of it, as the layouts expect, whatever room the face
+  // keeps above its capitals.
+  TTF_Font* face = Open(font);
+  const int extra = TTF_FontAscent(face) - (font.pixel_height * 78 + 50) / 100;
+  return extra > 0 ? extra : 0;
+}
+
+int FontLibrary::TextWidth(const FontSpec& font, std::string_view utf8) const {
+  if (utf8.empty()) return 0;
+  auto* self = const_cast<FontLibrary*>(this);  // opening a face is caching, not a change
+  int w = 0;
+  int h = 0;
+  const std::string text(utf8);
+  if (TTF_SizeUTF8(self->Open(font), text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+int FontLibrary::LineHeight(const FontSpec& font) const {
+  // Lines follow each other at the character height, as the screens were laid out.
+  return font.pixel_height;
+}
+
+}  // namespace zerathon::sdl

@@ -1,0 +1,43 @@
+#pragma once
+// Finds the faces behind the game's three font family names through fontconfig,
+// opens them with SDL_ttf at the sizes the screens use, and measures text for the
+// core. It draws nothing.
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "framework/text_layout.h"
+
+namespace zerathon::sdl {
+
+class FontLibrary : public FontMetrics {
+ public:
+  FontLibrary();
+  ~FontLibrary() override;
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // The open face for a font; never null (a missing face falls back to fontconfig's
+  // substitute, and if even that cannot be opened the program cannot draw text).
+  TTF_Font* Open(const FontSpec& font);
+  // Pixels to raise a line's glyph image so that a line of `pixel_height` holds it.
+  int TopTrim(const FontSpec& font);
+
+  int TextWidth(const FontSpec& font, std::string_view utf8) const override;
+  int LineHeight(const FontSpec& font) const override;
+
+  // The file fontconfig chose for a family, for diagnostics and tests.
+  std::string FaceFile(FontFamily family);
+
+ private:
+  std::pair<std::string, int> Match(FontFamily family);
+
+  FcConfig* config_ = nullptr;
+  std::map<FontFamily, std::pair<std::string, int>> files_;
+  std::map<std::pair<FontFamily, int>, TTF_Font*> open_;
+};
+
+}  // namespace zerathon::sdl

@@ -1,0 +1,241 @@
+#include "app/sdl/game_window.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "app/sdl/picture_textures.h"
+#include "assets/picture_catalog.h"
+#include "framework/letterbox.h"
+
+namespace zerathon::sdl {
+namespace {
+
+std::runtime_error SdlFailure(const char* what) { return std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+
+void SetWindowIcon(SDL_Window* window) {
+  const assets::PictureAsset* icon = assets::FindPicture("program_icon");
+  if (icon == nullptr) return;
+  if (SDL_Surface* surface = DecodePicture(*icon)) {
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+  }
+}
+
+}  // namespace
+
+GameWindow::GameWindow() {
+#if defined(__unix__) && !defined(__ANDROID__)
+  // Without a display SDL would fall back to an offscreen driver and poll forever.
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0')) {
+    throw std::runtime_error("no display: set DISPLAY to the X server to show the game on");
+  }
+#endif
+  // The first click after the window gains focus must count.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Plain 2D screens: the software renderer starts faster and needs no OpenGL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // Ctrl+C and a kill end the process; the window's close request asks first.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlFailure("SDL could not start");
+  if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+  IMG_Init(IMG_INIT_JPG);
+  window_ = SDL_CreateWindow("Zerathon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDisplayWidth, kDisplayHeight,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) throw SdlFailure("the window could not be opened");
+  SDL_SetWindowMinimumSize(window_, kDisplayWidth / 4, kDisplayHeight / 4);
+  SetWindowIcon(window_);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (renderer_ == nullptr) throw SdlFailure("the window cannot be drawn");
+  SDL_StopTextInput();
+  fonts_ = std::make_unique<FontLibrary>();
+  drawer_ = std::make_unique<ScreenRenderer>(renderer_, *fonts_);
+}
+
+GameWindow::~GameWindow() {
+  drawer_.reset();
+  fonts_.reset();
+  if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  IMG_Quit();
+  TTF_Quit();
+  SDL_Quit();
+}
+
+std::optional<Point> GameWindow::ToDisplay(int window_x, int window_y) const {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return WindowToDisplay(Point{window_x, window_y}, FitDisplay(w, h));
+}
+
+void GameWindow::Present(ScreenManager& screens) {
+  int out_w = 0;
+  int out_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  const bool caret = keyboard_focus_ && text_input_on_;
+  if (out_w == kDisplayWidth && out_h == kDisplayHeight) {
+    // At 1:1 the display is the window: draw straight into it.
+    drawer_->Draw(screens, caret);
+  } else {
+    // Scaled: draw the display at its own size, then scale it with filtering so that
+    // one-pixel lines survive a reduction.
+    if (canvas_ == nullptr) {
+      canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kDisplayWidth,
+                                  kDisplayHeight);
+      SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
+    }
+    SDL_SetRenderTarget(renderer_, canvas_);
+    drawer_->Draw(screens, caret);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const Rect fit = FitDisplay(out_w, out_h);
+    const SDL_Rect dest{fit.left, fit.top, fit.width, fit.height};
+    SDL_RenderCopy(renderer_, canvas_, nullptr, &dest);
+  }
+  SDL_RenderPresent(renderer_);
+  drawn_revision_ = screens.Revision();
+  dirty_ = false;
+}
+
+void GameWindow::UpdateTextInput(ScreenManager& screens) {
+  const bool want = screens.FocusedTextEntry().has_value();
+  if (want == text_input_on_) return;
+  text_input_on_ = want;
+  if (want) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+  dirty_ = true;
+}
+
+void GameWindow::HandleKey(const SDL_KeyboardEvent& key, ScreenManager& screens) {
+  const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+  switch (key.keysym.sym) {
+    case SDLK_F11: {
+      const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+      SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      dirty_ = true;
+      return;
+    }
+    case SDLK_BACKSPACE:
+      screens.PressEditKey(EditKey::Backspace);
+      return;
+    case SDLK_DELETE:
+      screens.PressEditKey(EditKey::Delete);
+      return;
+    case SDLK_LEFT:
+      screens.PressEditKey(EditKey::Left);
+      return;
+    case SDLK_RIGHT:
+      screens.PressEditKey(EditKey::Right);
+      return;
+    case SDLK_HOME:
+      screens.PressEditKey(EditKey::Home);
+      return;
+    case SDLK_END:
+      screens.PressEditKey(EditKey::End);
+      return;
+    case SDLK_TAB:
+      screens.MoveFocus((key.keysym.mod & KMOD_SHIFT) != 0 ? FocusKey::ShiftTab : FocusKey::Tab);
+      return;
+    case SDLK_v:
+      if (ctrl && SDL_HasClipboardText()) {
+        char* clip = SDL_GetClipboardText();
+        if (clip != nullptr) {
+          screens.TypeText(clip);  // only the first line is taken
+          SDL_free(clip);
+        }
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void GameWindow::Handle(const SDL_Event& event, ScreenManager& screens) {
+  switch (event.type) {
+    case SDL_QUIT:
+      // The window's close request only asks; the exit confirmation decides.
+      screens.Show(Form2);
+      return;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          screens.Show(Form2);
+          return;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          keyboard_focus_ = true;
+          dirty_ = true;
+          return;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          keyboard_focus_ = false;
+          dirty_ = true;
+          return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+          dirty_ = true;
+          return;
+        default:
+          return;
+      }
+    case SDL_MOUSEBUTTONDOWN: {
+      // A double click counts once: only odd-numbered presses start a click.
+      press_taken_ = event.button.button == SDL_BUTTON_LEFT && event.button.clicks % 2 == 1;
+      if (!press_taken_) return;
+      if (const auto at = ToDisplay(event.button.x, event.button.y)) {
+        screens.PointerPress(*at);
+      } else {
+        press_taken_ = false;
+      }
+      return;
+    }
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT || !press_taken_) return;
+      press_taken_ = false;
+      if (const auto at = ToDisplay(event.button.x, event.button.y)) screens.PointerRelease(*at);
+      return;
+    }
+    case SDL_TEXTINPUT:
+      screens.TypeText(event.text.text);
+      return;
+    case SDL_KEYDOWN:
+      HandleKey(event.key, screens);
+      return;
+    default:
+      return;
+  }
+}
+
+int GameWindow::Run(ScreenManager& screens) {
+  screens.SetFontMetrics(fonts_.get());
+  for (const Screen* screen : screens.VisibleScreens()) drawer_->Prepare(*screen);
+  UpdateTextInput(screens);
+  Present(screens);
+  SDL_Event event;
+  while (!screens.ProgramEnded()) {
+    // Sleep until something happens; then take every waiting event before drawing.
+    if (SDL_WaitEvent(&event) == 0) continue;
+    Handle(event, screens);
+    while (!screens.ProgramEnded() && SDL_PollEvent(&event) != 0) Handle(event, screens);
+    if (screens.ProgramEnded()) break;
+    UpdateTextInput(screens);
+    if (dirty_ || screens.Revision() != drawn_revision_) Present(screens);
+  }
+  return 0;
+}
+
+}  // namespace zerathon::sdl

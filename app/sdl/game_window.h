@@ -1,0 +1,49 @@
+#pragma once
+// The game's one OS window: opens it, turns SDL events into clicks and typing for
+// the ScreenManager, and redraws only after something changed. It holds no game rule.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "app/sdl/font_library.h"
+#include "app/sdl/screen_renderer.h"
+#include "framework/screen_manager.h"
+
+namespace zerathon::sdl {
+
+class GameWindow {
+ public:
+  // Opens the window; throws std::runtime_error with a message for the player when
+  // there is no display or SDL cannot start.
+  GameWindow();
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  FontLibrary& Fonts() { return *fonts_; }
+
+  // Runs until the game ends the program. Returns the exit status.
+  int Run(ScreenManager& screens);
+
+ private:
+  void Handle(const SDL_Event& event, ScreenManager& screens);
+  void HandleKey(const SDL_KeyboardEvent& key, ScreenManager& screens);
+  void UpdateTextInput(ScreenManager& screens);
+  void Present(ScreenManager& screens);
+  std::optional<Point> ToDisplay(int window_x, int window_y) const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* canvas_ = nullptr;  // the 1024x768 display, scaled into the window
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<ScreenRenderer> drawer_;
+  bool press_taken_ = false;      // the last press counted as the start of a click
+  bool text_input_on_ = false;
+  bool keyboard_focus_ = true;
+  bool dirty_ = true;             // the window needs presenting whatever the revision
+  std::uint64_t drawn_revision_ = 0;
+};
+
+}  // namespace zerathon::sdl

@@ -1,0 +1,40 @@
+#include "app/sdl/picture_textures.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+
+namespace zerathon::sdl {
+
+SDL_Surface* DecodePicture(const Picture& picture) {
+  if (picture.bytes.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(picture.bytes.data(), static_cast<int>(picture.bytes.size()));
+  if (rw == nullptr) return nullptr;
+  SDL_Surface* surface = picture.format == assets::PictureFormat::Ico ? IMG_LoadICO_RW(rw) : IMG_Load_RW(rw, 0);
+  SDL_RWclose(rw);
+  return surface;
+}
+
+PictureTextures::~PictureTextures() {
+  for (auto& [picture, texture] : textures_) {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+  }
+}
+
+SDL_Texture* PictureTextures::Get(const Picture& picture) {
+  auto found = textures_.find(&picture);
+  if (found != textures_.end()) return found->second;
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* surface = DecodePicture(picture)) {
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (texture == nullptr) {
+    std::fprintf(stderr, "zerathon: picture %.*s could not be decoded\n", static_cast<int>(picture.name.size()),
+                 picture.name.data());
+  }
+  textures_[&picture] = texture;
+  return texture;
+}
+
+}  // namespace zerathon::sdl

@@ -1,0 +1,31 @@
+#include "framework/letterbox.h"
+
+#include <algorithm>
+
+namespace zerathon {
+
+Rect FitDisplay(int window_width, int window_height) {
+  if (window_width <= 0 || window_height <= 0) return Rect{0, 0, kDisplayWidth, kDisplayHeight};
+  // Compare the aspect ratios in integers: width / height against 1024 / 768.
+  const long long wide = static_cast<long long>(window_width) * kDisplayHeight;
+  const long long tall = static_cast<long long>(window_height) * kDisplayWidth;
+  int w = window_width;
+  int h = window_height;
+  if (wide > tall) {
+    w = static_cast<int>(static_cast<long long>(window_height) * kDisplayWidth / kDisplayHeight);
+  } else {
+    h = static_cast<int>(static_cast<long long>(window_width) * kDisplayHeight / kDisplayWidth);
+  }
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  return Rect{(window_width - w) / 2, (window_height - h) / 2, w, h};
+}
+
+std::optional<Point> WindowToDisplay(Point window, const Rect& fitted) {
+  if (!fitted.Contains(window)) return std::nullopt;
+  const long long x = static_cast<long long>(window.x - fitted.left) * kDisplayWidth / fitted.width;
+  const long long y = static_cast<long long>(window.y - fitted.top) * kDisplayHeight / fitted.height;
+  return Point{static_cast<int>(x), static_cast<int>(y)};
+}
+
+}  // namespace zerathon

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Drives the real game in a private Xvfb server, as a player meets it: start it, wait
+# for its window, click and type at window coordinates, take screenshots, read pixels.
+# Source it from a test script; every function fails the test with a message.
+#
+# Environment: ZERATHON_BIN (the game), X11_CLOSE_WINDOW (close request sender),
+# E2E_OUT (where screenshots go). Each test runs with its own XDG_DATA_HOME.
+set -euo pipefail
+
+E2E_OUT=${E2E_OUT:-/tmp/zerathon-e2e}
+E2E_NAME=${E2E_NAME:-$(basename "${BASH_SOURCE[1]:-e2e}" .sh)}
+E2E_DIR="$E2E_OUT/$E2E_NAME"
+mkdir -p "$E2E_DIR"
+export XDG_DATA_HOME="$E2E_DIR/data"
+rm -rf "$XDG_DATA_HOME"
+GAME_PID=""
+XVFB_PID=""
+GAME_WINDOW=""
+SHOT_COUNT=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then screenshot "failure" >/dev/null || true; fi
+  exit 1
+}
+
+e2e_cleanup() {
+  if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null || true; fi
+  if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+}
+trap e2e_cleanup EXIT
+
+# Starts a private X server on a free display number.
+start_x() {
+  local n
+  for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
+      XVFB_PID=$!
+      export DISPLAY=":$n"
+      for _ in $(seq 1 100); do
+        if xdpyinfo >/dev/null 2>&1; then return 0; fi
+        sleep 0.05
+      done
+      fail "Xvfb did not start on :$n"
+    fi
+  done
+  fail "no free X display number"
+}
+
+# Starts the game and waits until its window is mapped and drawn.
+start_game() {
+  [ -n "$XVFB_PID" ] || start_x
+  "$ZERATHON_BIN" >"$E2E_DIR/game.log" 2>&1 &
+  GAME_PID=$!
+  for _ in $(seq 1 200); do
+    GAME_WINDOW=$(xdotool search --sync --onlyvisible --name '^Zerathon$' 2>/dev/null | head -n 1 || true)
+    if [ -n "$GAME_WINDOW" ]; then break; fi
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited at start: $(cat "$E2E_DIR/game.log")"
+    sleep 0.05
+  done
+  [ -n "$GAME_WINDOW" ] || fail "the game's window did not appear"
+  xdotool windowmove "$GAME_WINDOW" 0 0 >/dev/null
+  xdotool windowfocus --sync "$GAME_WINDOW" >/dev/null 2>&1 || true
+  sleep 0.3
+}
+
+# Clicks at window coordinates, and waits a little longer than the double-click time
+# unless told otherwise, so that separate clicks at one spot stay separate.
+click() {
+  local x=$1 y=$2
+  xdotool mousemove --window "$GAME_WINDOW" "$x" "$y" click 1
+  sleep "${3:-0.6}"
+}
+
+# Types ASCII text into the focused window (synthetic events with --window are ignored).
+type_text() {
+  xdotool type --delay 30 -- "$1"
+  sleep 0.2
+}
+
+press_key() {
+  xdotool key -- "$1"
+  sleep 0.2
+}
+
+# Takes a screenshot of the game's window and prints its path.
+screenshot() {
+  SHOT_COUNT=$((SHOT_COUNT + 1))
+  local file
+  file="$E2E_DIR/$(printf '%02d' "$SHOT_COUNT")-$1.png"
+  import -window "$GAME_WINDOW" "$file" 2>/dev/null || import -window root -crop 1024x768+0+0 "$file"
+  echo "$file"
+}
+
+# Prints the colour of one pixel of the window as RRGGBB.
+pixel() {
+  local file
+  file=$(screenshot "pixel-$1-$2")
+  convert "$file" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
+}
+
+# Waits until the pixel at (x, y) has the colour RRGGBB; screens appear a frame late.
+expect_pixel() {
+  local x=$1 y=$2 want=${3^^} what=${4:-}
+  local got=""
+  for _ in $(seq 1 40); do
+    got=$(pixel "$x" "$y")
+    if [ "${got^^}" = "$want" ]; then return 0; fi
+    sleep 0.1
+  done
+  fail "pixel $x,$y is $got, expected $want${what:+ ($what)}"
+}
+
+expect_not_pixel() {
+  local x=$1 y=$2 unwanted=${3^^} what=${4:-}
+  local got=""
+  for _ in $(seq 1 40); do
+    got=$(pixel "$x" "$y")
+    if [ "${got^^}" != "$unwanted" ]; then return 0; fi
+    sleep 0.1
+  done
+  fail "pixel $x,$y stays $unwanted${what:+ ($what)}"
+}
+
+# Asks the window to close, as the title bar's close button would.
+request_close() {
+  "$X11_CLOSE_WINDOW" "$GAME_WINDOW"
+  sleep 0.5
+}
+
+expect_running() {
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game has ended: $*"
+}
+
+# Waits for the game to end and checks its exit status.
+expect_exit() {
+  local want=$1 status
+  for _ in $(seq 1 100); do
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      set +e
+      wait "$GAME_PID"
+      status=$?
+      set -e
+      GAME_PID=""
+      [ "$status" = "$want" ] || fail "the game exited with $status, expected $want"
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "the game did not end"
+}
+
+save_file() {
+  echo "$XDG_DATA_HOME/zerathon/savegame.dat"
+}

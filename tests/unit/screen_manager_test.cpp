@@ -1,0 +1,199 @@
+// The screen runtime's rules on a small catalogue of its own: creation on first
+// reference with the Load order, show, hide and raise, click routing by layers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/screen_manager.h"
+#include "tests/support/test_game.h"
+
+namespace zerathon::testing {
+namespace {
+
+// Handlers have no arguments beyond the manager, so the fixture records into a log
+// reached through the Load handler's screen: each handler appends to Form9.Label1.
+void Log(ScreenManager& s, std::string_view what) {
+  std::string log = s.Caption({Form9, "Label1"});
+  log += std::string(what) + ";";
+  s.SetCaption({Form9, "Label1"}, log);
+}
+void OnLoadForm3(ScreenManager& s) {
+  Log(s, "load3");
+  // The Load handler sees the screen's initial values.
+  Log(s, s.Caption({Form3, "Label1"}));
+}
+void OnLabel(ScreenManager& s) { Log(s, "label"); }
+void OnPicture(ScreenManager& s) { Log(s, "picture"); }
+void OnShowForm3(ScreenManager& s) { s.Show(Form3); }
+
+ScreenCatalog SmallCatalog() {
+  ScreenCatalog c;
+  c.Add(ScreenLayout{.id = Form1, .width = 1024, .height = 768, .placement = Placement::TopLeft,
+                     .elements = {
+                         MakeFilledRect("Shape1", {0, 0, 200, 200}, colors::kBlue, colors::kRed),
+                         MakeLabel("Label1", {10, 10, 100, 30}, Vorunda(14.25), colors::kWhite, "under", Align::Left, OnLabel),
+                         MakePicture("Picture1", {50, 20, 100, 30}, "check_mark", OnPicture),
+                         MakeLabel("Label2", {300, 300, 50, 50}, Vorunda(14.25), colors::kWhite, "open", Align::Left, OnShowForm3),
+                         MakeLabel("Label3", {400, 400, 50, 50}, Vorunda(14.25), colors::kWhite, "inert"),
+                         MakeLine("Line1", {0, 600}, {500, 600}),
+                     }});
+  c.Add(ScreenLayout{.id = Form3, .width = 200, .height = 100,
+                     .elements = {MakeLabel("Label1", {0, 0, 100, 20}, Vorunda(14.25), colors::kWhite, "initial"),
+                                  MakeTextEntry("Text1", {10, 30, 100, 30}, Vorunda(14.25)),
+                                  MakeTextEntry("Text2", {10, 60, 100, 30}, Vorunda(14.25))},
+                     .focus_order = {"Text2", "Text1"},
+                     .on_load = OnLoadForm3});
+  c.Add(ScreenLayout{.id = Form9, .width = 100, .height = 100, .placement = Placement::SystemDefault,
+                     .elements = {MakeLabel("Label1", {0, 0, 10, 10}, Vorunda(14.25), colors::kWhite, "")}});
+  return c;
+}
+
+class ScreenRuntime : public ::testing::Test {
+ protected:
+  ScreenRuntime() : screens(catalog) {
+    screens.SetFontMetrics(&font);
+    screens.Show(Form1);
+  }
+  std::string Log() { return screens.Caption({Form9, "Label1"}); }
+
+  FixedFont font;
+  ScreenCatalog catalog = SmallCatalog();
+  ScreenManager screens;
+};
+
+TEST_F(ScreenRuntime, ScreensAreCreatedOnFirstReferenceAndLoadRunsOnceBeforeTheOperation) {
+  EXPECT_FALSE(screens.IsCreated(Form3));
+  // A property read creates the screen hidden and yields the value after Load.
+  EXPECT_EQ(screens.Caption({Form3, "Label1"}), "initial");
+  EXPECT_TRUE(screens.IsCreated(Form3));
+  EXPECT_FALSE(screens.IsVisible(Form3));
+  EXPECT_EQ(Log(), "load3;initial;");
+  screens.Show(Form3);
+  screens.Hide(Form3);
+  screens.Show(Form3);
+  EXPECT_EQ(Log(), "load3;initial;");  // never again
+}
+
+TEST_F(ScreenRuntime, HidingANeverCreatedScreenCreatesItHidden) {
+  screens.Hide(Form3);
+  EXPECT_TRUE(screens.IsCreated(Form3));
+  EXPECT_FALSE(screens.IsVisible(Form3));
+  EXPECT_EQ(Log(), "load3;initial;");
+}
+
+TEST_F(ScreenRuntime, ShowPlacesOnceAndRaisesHideKeepsContents) {
+  screens.Show(Form9);
+  screens.Show(Form3);
+  const Screen* form3 = screens.FindScreen(Form3);
+  EXPECT_EQ(form3->origin, (Point{(1024 - 200) / 2, (768 - 100) / 2}));
+  EXPECT_EQ(screens.FindScreen(Form9)->origin, kSystemDefaultPosition);
+  EXPECT_EQ(screens.FindScreen(Form1)->origin, (Point{0, 0}));
+  screens.SetText({Form3, "Text1"}, "typed");
+  screens.Hide(Form3);
+  screens.Show(Form3);
+  EXPECT_EQ(screens.Text({Form3, "Text1"}), "typed");
+  auto visible = screens.VisibleScreens();
+  EXPECT_EQ(visible.back()->id(), Form3);
+  // Showing a visible screen only brings it to the front.
+  screens.Show(Form9);
+  visible = screens.VisibleScreens();
+  ASSERT_EQ(visible.size(), 3u);
+  EXPECT_EQ(visible.back()->id(), Form9);
+}
+
+TEST_F(ScreenRuntime, ClicksGoToPicturesBeforeLabelsAndNeverToShapesOrLines) {
+  struct Case {
+    Point at;
+    std::string log;
+  };
+  const Case cases[] = {
+      {{60, 25}, "picture;"},   // picture over label
+      {{15, 15}, "label;"},     // label alone
+      {{150, 150}, ""},         // filled shape
+      {{100, 600}, ""},         // line
+      {{700, 700}, ""},         // background
+      {{410, 410}, ""},         // label without a handler
+  };
+  for (const Case& c : cases) {
+    screens.SetCaption({Form9, "Label1"}, "");
+    screens.Click(c.at);
+    EXPECT_EQ(Log(), c.log) << c.at.x << "," << c.at.y;
+  }
+}
+
+TEST_F(ScreenRuntime, AClickIsAPressAndReleaseOnTheSameElement) {
+  screens.SetCaption({Form9, "Label1"}, "");
+  screens.PointerPress({60, 25});
+  screens.PointerRelease({15, 15});  // released over another element
+  EXPECT_EQ(Log(), "");
+  screens.PointerPress({15, 15});
+  screens.PointerRelease({16, 16});
+  EXPECT_EQ(Log(), "label;");
+}
+
+TEST_F(ScreenRuntime, AClickBringsItsScreenToTheFrontBeforeTheHandler) {
+  screens.ClickElement({Form1, "Label2"});  // shows Form3 in front
+  ASSERT_EQ(screens.VisibleScreens().back()->id(), Form3);
+  screens.Click({700, 700});  // title background, outside Form3
+  EXPECT_EQ(screens.VisibleScreens().back()->id(), Form1);
+  EXPECT_TRUE(screens.IsVisible(Form3));
+  // A click inside Form3's area now lands on the title screen, which is in front.
+  const Point inside_form3{screens.FindScreen(Form3)->origin.x + 5, screens.FindScreen(Form3)->origin.y + 5};
+  screens.Click(inside_form3);
+  EXPECT_EQ(screens.VisibleScreens().back()->id(), Form1);
+}
+
+TEST_F(ScreenRuntime, FocusFollowsTheFocusOrderAndTypingGoesToTheFrontScreen) {
+  screens.Show(Form3);
+  auto focused = screens.FocusedTextEntry();
+  ASSERT_TRUE(focused.has_value());
+  EXPECT_EQ(focused->element, "Text2");
+  screens.TypeText("12");
+  screens.MoveFocus(FocusKey::Tab);
+  screens.TypeText("ab\ncd");  // only the first line of pasted text
+  EXPECT_EQ(screens.Text({Form3, "Text2"}), "12");
+  EXPECT_EQ(screens.Text({Form3, "Text1"}), "ab");
+  screens.Click({700, 700});  // the title screen in front: typing goes nowhere
+  screens.TypeText("x");
+  EXPECT_EQ(screens.Text({Form3, "Text1"}), "ab");
+}
+
+TEST_F(ScreenRuntime, ClickingATextEntryPlacesTheCaret) {
+  screens.Show(Form3);
+  screens.SetText({Form3, "Text1"}, "abcdef");
+  const Screen* form3 = screens.FindScreen(Form3);
+  // 10 px a character: a click 31 px into the box lands after "abc".
+  screens.Click({form3->origin.x + 10 + 31, form3->origin.y + 40});
+  screens.TypeText("X");
+  EXPECT_EQ(screens.Text({Form3, "Text1"}), "abcXdef");
+}
+
+TEST_F(ScreenRuntime, LongTextScrollsSideways) {
+  screens.Show(Form3);
+  screens.ClickElement({Form3, "Text1"});
+  screens.TypeText(std::string(30, 'w'));  // 300 px in a 100 px box
+  const Element* entry = screens.FindScreen(Form3)->Find("Text1");
+  EXPECT_GT(entry->scroll, 0);
+  screens.PressEditKey(EditKey::Home);
+  EXPECT_EQ(entry->scroll, 0);
+}
+
+TEST_F(ScreenRuntime, EndingTheProgramHidesEverythingAndStopsInput) {
+  screens.Show(Form3);
+  screens.EndProgram();
+  EXPECT_TRUE(screens.VisibleScreens().empty());
+  screens.SetCaption({Form9, "Label1"}, "");
+  screens.Click({15, 15});
+  EXPECT_EQ(Log(), "");
+}
+
+TEST_F(ScreenRuntime, MisspeltReferencesAreProgrammingErrors) {
+  EXPECT_THROW(screens.Caption({Form3, "Label7"}), std::logic_error);
+  EXPECT_THROW(screens.Caption({Form3, "Text1"}), std::logic_error);  // wrong kind
+  EXPECT_THROW(screens.Show(Form4), std::logic_error);               // no layout
+  EXPECT_FALSE(screens.IsCreated(Form3));  // a bad reference creates nothing
+}
+
+}  // namespace
+}  // namespace zerathon::testing
