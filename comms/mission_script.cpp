@@ -61,8 +61,8 @@ std::vector<MissionScreen> BuildScreens() {
                   "We are receiving a message from the Vorrak vessel... somehow.   The interference from the "
                   "lifeform should be blocking it.   Putting it onscreen.",
                   Point{232, 168}, LeadOn(Form44, Form45)});
-  rows.push_back({Form45, 528, 217, {513, 201}, {40, 16}, "Vorrak Commander:", VorrakCommanderPortrait("Picture14", {40, 48}),
-                  {136, 56, 369, 105},
+  rows.push_back({Form45, 528, 217, {513, 201}, {40, 16}, "Vorrak Commander:",
+                  VorrakCommanderPortrait("Picture14", {40, 48}), {136, 56, 369, 105},
                   "Accord starship, you are in violation of Vorrak space.   Leave now or be destroyed.   And do not "
                   "think about interfering with our devices...",
                   Point{232, 168}, LeadOn(Form45, Form46)});

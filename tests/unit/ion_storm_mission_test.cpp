@@ -43,8 +43,8 @@ constexpr ScreenId kToDecision[] = {Form36, Form37, Form38, Form39, Form40,
                                     Form41, Form42, Form43, Form44, Form45};
 
 constexpr ElementRef kTextFields[] = {
-    campaign::PlayerName,      Credits,          campaign::StarshipClass,    campaign::BlasterStrength,
-    campaign::TorpedoStrength, ShieldStrength,   CurrentLocation,            ResearchPoints,
+    campaign::PlayerName,       Credits,          campaign::StarshipClass,  campaign::BlasterStrength,
+    campaign::TorpedoStrength,  ShieldStrength,   CurrentLocation,          ResearchPoints,
     campaign::CargoBayContents, campaign::SectorInfoText, campaign::ScienceReport, campaign::TacticalReport,
 };
 
