@@ -1,0 +1,159 @@
+#include <string>
+#include <string_view>
+
+#include "campaign/campaign_state.h"
+#include "campaign/number_text.h"
+#include "economy/starship_classes.h"
+#include "tests/unit/starship_test_support.h"
+
+namespace zerathon::testing {
+namespace {
+
+class Shipyard : public StarshipCampaign {
+ protected:
+  void SetUp() override { StartCampaign(); }
+};
+
+// The class table as a player meets it: each Buy label charges its class's prices and
+// writes its starting strengths, location and plan picture.
+TEST_F(Shipyard, EachBuyLabelBuysItsClassFromTheClassTable) {
+  struct Case {
+    ElementRef buy;
+    std::string_view starting_credits;  // exactly the price
+    std::string_view name, blaster, torpedo, shield, research_left, plan;
+  };
+  const Case cases[] = {
+      {kBuyHalcyon, "1250", "Halcyon Class", "10", "25", "65", "100", "plan_halcyon"},
+      {kBuySentinel, "1800", "Sentinel Class", "15", "35", "100", "50", "plan_sentinel"},
+      {kBuyZenith, "2400", "Zenith Class", "20", "45", "140", "0", "plan_zenith"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    Set(campaign::Credits, c.starting_credits);
+    Set(campaign::ResearchPoints, "150");
+    Buy(c.buy);
+    EXPECT_FALSE(Visible(Form7));
+    EXPECT_EQ(Field(campaign::StarshipClass), c.name);
+    EXPECT_EQ(Field(campaign::Credits), "0");
+    EXPECT_EQ(Field(campaign::ResearchPoints), c.research_left);
+    EXPECT_EQ(Field(campaign::CurrentLocation), "A5");
+    EXPECT_EQ(Field(campaign::BlasterStrength), c.blaster);
+    EXPECT_EQ(Field(campaign::TorpedoStrength), c.torpedo);
+    EXPECT_EQ(Field(campaign::ShieldStrength), c.shield);
+    EXPECT_EQ(PictureName(campaign::StarshipPicture), c.plan);
+    Sell();
+  }
+}
+
+TEST_F(Shipyard, TheClassTableAgreesWithTheShipyardsCaptions) {
+  const auto classes = economy::StarshipClasses();
+  ASSERT_EQ(classes.size(), 3u);
+  const std::string_view name_labels[] = {"Label2", "Label10", "Label5"};
+  const std::string_view price_labels[] = {"Label9", "Label13", "Label15"};
+  const std::string_view research_labels[] = {"Label12", "Label14", "Label16"};
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    const economy::StarshipClassSpec& ship = classes[i];
+    SCOPED_TRACE(std::string(ship.name));
+    EXPECT_EQ(screens.Caption({Form7, name_labels[i]}), ship.name);
+    EXPECT_EQ(screens.Caption({Form7, price_labels[i]}),
+              campaign::FormatNumberText(ship.credit_price) + " Credits");
+    EXPECT_EQ(screens.Caption({Form7, research_labels[i]}),
+              campaign::FormatNumberText(ship.research_price) + " Research Points");
+    EXPECT_EQ(screens.Caption({Form7, ship.buy_label}), "Buy");
+    EXPECT_EQ(economy::FindStarshipClass(ship.name), &ship);
+  }
+  for (std::string_view other : {"None", "halcyon class", "Halcyon Class ", "Halcyon", ""}) {
+    EXPECT_EQ(economy::FindStarshipClass(other), nullptr) << other;
+  }
+}
+
+// Credits must exceed the price minus one; anything less, or no number at all, shows
+// the shortfall notice, closes the shipyard and changes nothing.
+TEST_F(Shipyard, TheCreditTestDecidesEveryPurchase) {
+  struct Case {
+    std::string_view credits;
+    ElementRef buy;
+    std::string_view credits_after;  // empty when refused
+  };
+  const Case cases[] = {
+      {"1249", kBuyHalcyon, ""},     {"1249", kBuySentinel, ""},   {"1249", kBuyZenith, ""},
+      {"1250", kBuyHalcyon, "0"},    {"1249.5", kBuyHalcyon, "-0.5"},
+      {"2000", kBuySentinel, "200"}, {"2000", kBuyZenith, ""},     {"2400", kBuyZenith, "0"},
+      {"1,800", kBuySentinel, "0"},  {"", kBuyHalcyon, ""},        {"N/A", kBuyHalcyon, ""},
+      {"lots", kBuyHalcyon, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.credits) + " for " + std::string(c.buy.element));
+    Set(campaign::Credits, c.credits);
+    const auto before = CampaignFields();
+    Buy(c.buy);
+    EXPECT_FALSE(Visible(Form7));
+    if (c.credits_after.empty()) {
+      EXPECT_TRUE(Visible(Form9));
+      EXPECT_EQ(CampaignFields(), before);
+      Click({Form9, "Picture1"});
+      EXPECT_FALSE(Visible(Form9));
+      EXPECT_FALSE(Visible(Form7));
+    } else {
+      EXPECT_FALSE(Visible(Form9));
+      EXPECT_EQ(Field(campaign::Credits), c.credits_after);
+      Sell();
+    }
+  }
+}
+
+TEST_F(Shipyard, ResearchPointsAreChargedButNeverTested) {
+  ASSERT_EQ(Field(campaign::ResearchPoints), "50");  // the first campaign's start
+  Buy(kBuySentinel);
+  EXPECT_EQ(Field(campaign::StarshipClass), "Sentinel Class");
+  EXPECT_EQ(Field(campaign::ResearchPoints), "-50");
+  EXPECT_EQ(Field(campaign::Credits), "3200");
+}
+
+TEST_F(Shipyard, ResearchPointsWithoutANumberLeaveTheCampaignUnchanged) {
+  Set(campaign::ResearchPoints, "N/A");
+  const auto before = CampaignFields();
+  Buy(kBuyHalcyon);
+  EXPECT_EQ(CampaignFields(), before);
+  EXPECT_FALSE(Visible(Form7));
+  EXPECT_FALSE(Visible(Form9));
+  EXPECT_FALSE(Visible(Form10));
+}
+
+TEST_F(Shipyard, WithAShipTheButtonOffersTheSaleAndTheSlotTestRefuses) {
+  Buy(kBuyHalcyon);
+  Click(kStarshipButton);
+  EXPECT_TRUE(Visible(Form8));
+  EXPECT_FALSE(Visible(Form7));
+  Click({Form8, "Picture2"});
+
+  // A shipyard still open from before the purchase: the credit test comes first.
+  const auto before = CampaignFields();
+  screens.Show(Form7);
+  Click(kBuyZenith);
+  EXPECT_TRUE(Visible(Form10));
+  EXPECT_FALSE(Visible(Form7));
+  EXPECT_EQ(CampaignFields(), before);
+  Click({Form10, "Picture1"});
+  EXPECT_FALSE(Visible(Form10));
+
+  Set(campaign::Credits, "100");
+  screens.Show(Form7);
+  Click(kBuyHalcyon);
+  EXPECT_TRUE(Visible(Form9));
+  EXPECT_FALSE(Visible(Form10));
+  EXPECT_EQ(Field(campaign::StarshipClass), "Halcyon Class");
+}
+
+TEST_F(Shipyard, TheStarshipButtonLeavesAnOpenShipyardAsItIs) {
+  Click(kStarshipButton);
+  Click(kStarshipButton);
+  EXPECT_TRUE(Visible(Form7));
+  EXPECT_FALSE(Visible(Form8));
+  Click({Form7, "Picture7"});
+  EXPECT_FALSE(Visible(Form7));
+  EXPECT_EQ(Field(campaign::StarshipClass), "None");
+}
+
+}  // namespace
+}  // namespace zerathon::testing
