@@ -20,9 +20,4 @@ Canvas PaintPlayerEmblem(int w, int h) { return Sky(w, h, 13u); }
 Canvas PaintRefitTorpedo(int w, int h) { return Sky(w, h, 17u); }
 Canvas PaintRefitBlaster(int w, int h) { return Sky(w, h, 18u); }
 Canvas PaintRefitShield(int w, int h) { return Sky(w, h, 19u); }
-Canvas PaintSectorSol(int w, int h) { return Sky(w, h, 27u); }
-Canvas PaintSectorStation(int w, int h) { return Sky(w, h, 28u); }
-Canvas PaintSectorLakesideCity(int w, int h) { return Sky(w, h, 33u); }
-Canvas PaintStoreDomedCity(int w, int h) { return Sky(w, h, 34u); }
-Canvas PaintSectorPaleCity(int w, int h) { return Sky(w, h, 35u); }
 }  // namespace artgen
