@@ -17,7 +17,7 @@ using colors::kBlue;
 using colors::kWhite;
 
 // Buys one class: the credit test, then the slot test, then the ship's fields. Every
-// attempt closes the shipyard.
+// attempt closes the shipyard. Credits that hold no number fail the credit test.
 void Purchase(ScreenManager& screens, const StarshipClassSpec& ship) {
   if (!CanPay(screens, campaign::Credits, ship.credit_price)) {
     screens.Show(Form9);
