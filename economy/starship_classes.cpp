@@ -16,8 +16,8 @@ constexpr std::array<StarshipClassSpec, 3> kClasses{{
 std::span<const StarshipClassSpec> StarshipClasses() { return kClasses; }
 
 const StarshipClassSpec* FindStarshipClass(std::string_view name) {
-  for (const StarshipClassSpec& spec : kClasses) {
-    if (spec.name == name) return &spec;
+  for (const StarshipClassSpec& ship : kClasses) {
+    if (ship.name == name) return &ship;
   }
   return nullptr;
 }
