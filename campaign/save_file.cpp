@@ -13,8 +13,9 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 // Lines 1 to 11 and 12 to 14, in the file's order.
 constexpr ElementRef kSavedTexts[] = {
-    PlayerName,     Credits,       BlasterStrength, TorpedoStrength, ShieldStrength, CurrentLocation,
-    CargoBayContents, ResearchPoints, ScienceReport, TacticalReport,  SectorInfoText,
+    PlayerName,      Credits,          BlasterStrength, TorpedoStrength,
+    ShieldStrength,  CurrentLocation,  CargoBayContents, ResearchPoints,
+    ScienceReport,   TacticalReport,   SectorInfoText,
 };
 constexpr ElementRef kSavedPictures[] = {StarshipPicture, SectorPicture, CargoPicture};
 
