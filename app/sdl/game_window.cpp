@@ -3,10 +3,14 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "app/sdl/bench_probe.h"
+#include "assets/icon_file.h"
 #include "app/sdl/picture_textures.h"
 #include "assets/picture_catalog.h"
 #include "framework/letterbox.h"
@@ -19,10 +23,16 @@ std::runtime_error SdlFailure(const char* what) { return std::runtime_error(std:
 void SetWindowIcon(SDL_Window* window) {
   const assets::PictureAsset* icon = assets::FindPicture("program_icon");
   if (icon == nullptr) return;
-  if (SDL_Surface* surface = DecodePicture(*icon)) {
+  // SDL_image takes the first image with the most colours, the 16x16 one; the window
+  // manager shows the 48x48 one best.
+  const std::vector<std::uint8_t> largest = assets::SingleImageIcon(icon->bytes, 48);
+  SDL_RWops* rw = SDL_RWFromConstMem(largest.data(), static_cast<int>(largest.size()));
+  if (rw == nullptr) return;
+  if (SDL_Surface* surface = IMG_LoadICO_RW(rw)) {
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
   }
+  SDL_RWclose(rw);
 }
 
 }  // namespace
@@ -104,6 +114,7 @@ void GameWindow::Present(ScreenManager& screens) {
     SDL_RenderCopy(renderer_, canvas_, nullptr, &dest);
   }
   SDL_RenderPresent(renderer_);
+  probe::Presented();
   drawn_revision_ = screens.Revision();
   dirty_ = false;
 }
@@ -206,6 +217,7 @@ void GameWindow::Handle(const SDL_Event& event, ScreenManager& screens) {
     case SDL_MOUSEBUTTONUP: {
       if (event.button.button != SDL_BUTTON_LEFT || !press_taken_) return;
       press_taken_ = false;
+      probe::ClickReceived();
       if (const auto at = ToDisplay(event.button.x, event.button.y)) screens.PointerRelease(*at);
       return;
     }

@@ -1,0 +1,38 @@
+#pragma once
+// Timing marks for the benchmark build of the game (ZERATHON_BENCH_PROBE): the first
+// presented frame and the time from each mouse release to the next present. In the
+// game itself these are empty and cost nothing.
+#include <cstdio>
+#include <ctime>
+
+namespace zerathon::sdl::probe {
+
+#ifdef ZERATHON_BENCH_PROBE
+inline long long NowNanoseconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+inline long long& ClickStart() {
+  static long long start = 0;
+  return start;
+}
+inline void ClickReceived() { ClickStart() = NowNanoseconds(CLOCK_MONOTONIC); }
+inline void Presented() {
+  static bool first = true;
+  if (first) {
+    first = false;
+    std::printf("first-present-realtime-ns %lld\n", NowNanoseconds(CLOCK_REALTIME));
+  }
+  if (ClickStart() != 0) {
+    std::printf("click-to-present-ns %lld\n", NowNanoseconds(CLOCK_MONOTONIC) - ClickStart());
+    ClickStart() = 0;
+  }
+  std::fflush(stdout);
+}
+#else
+inline void ClickReceived() {}
+inline void Presented() {}
+#endif
+
+}  // namespace zerathon::sdl::probe
