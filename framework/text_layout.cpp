@@ -65,10 +65,13 @@ std::vector<TextLine> LayoutLabelText(std::string_view caption, const FontSpec& 
     }
     std::size_t word_end = i;
     while (word_end < caption.size() && !IsBlank(caption[word_end]) && !IsBreak(caption[word_end])) ++word_end;
-    const int word_width = metrics.TextWidth(font, caption.substr(i, word_end - i));
-    if (!line.empty() && line.width + word_width > width) close_line(i);
+    // Measure the whole line with the word, as it will be drawn: a face's kerning and
+    // rounding make that differ from the sum of its pieces.
+    if (!line.empty() && metrics.TextWidth(font, caption.substr(line.begin, word_end - line.begin)) > width) {
+      close_line(i);
+    }
     line.end = word_end;
-    line.width += word_width;
+    line.width = metrics.TextWidth(font, caption.substr(line.begin, word_end - line.begin));
     i = word_end;
   }
   if (!line.empty() && static_cast<int>(lines.size()) * line_height < height) close_line(caption.size());

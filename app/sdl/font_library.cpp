@@ -22,6 +22,15 @@ constexpr char kAliases[] = R"(<?xml version="1.0"?>
 // The screens' weights (400 regular, 500 medium) on fontconfig's scale.
 int FontconfigWeight(int weight) { return weight >= 500 ? FC_WEIGHT_MEDIUM : FC_WEIGHT_REGULAR; }
 
+// The screens' character height is the height of a whole line of text: two lines of
+// 35 px fill a 57 px label. The faces are opened a little smaller than that height
+// and lines follow each other at four fifths of it.
+constexpr int kEmPercent = 90;
+constexpr int kLinePercent = 80;
+constexpr int kBaselinePercent = 70;
+
+int EmPixels(const FontSpec& font) { return (font.pixel_height * kEmPercent + 50) / 100; }
+
 }  // namespace
 
 FontLibrary::FontLibrary() {
@@ -69,7 +78,7 @@ TTF_Font* FontLibrary::Open(const FontSpec& font) {
   auto found = open_.find(key);
   if (found != open_.end()) return found->second;
   const auto [file, index] = Match(font.family);
-  TTF_Font* face = file.empty() ? nullptr : TTF_OpenFontIndex(file.c_str(), font.pixel_height, index);
+  TTF_Font* face = file.empty() ? nullptr : TTF_OpenFontIndex(file.c_str(), EmPixels(font), index);
   if (face == nullptr) {
     throw std::runtime_error("no font could be opened for " + std::string(FamilyName(font.family)) + ": " +
                              TTF_GetError());
@@ -80,11 +89,10 @@ TTF_Font* FontLibrary::Open(const FontSpec& font) {
 }
 
 int FontLibrary::TopTrim(const FontSpec& font) {
-  // The screens' boxes are a little lower than the character height: put the baseline
-  // at about three quarters of it, as the layouts expect, whatever room the face
-  // keeps above its capitals.
+  // Put the baseline at the same place in every face, whatever room a face keeps
+  // above its capitals, so a line sits in its box as the layouts expect.
   TTF_Font* face = Open(font);
-  const int extra = TTF_FontAscent(face) - (font.pixel_height * 78 + 50) / 100;
+  const int extra = TTF_FontAscent(face) - (font.pixel_height * kBaselinePercent + 50) / 100;
   return extra > 0 ? extra : 0;
 }
 
@@ -99,8 +107,7 @@ int FontLibrary::TextWidth(const FontSpec& font, std::string_view utf8) const {
 }
 
 int FontLibrary::LineHeight(const FontSpec& font) const {
-  // Lines follow each other at the character height, as the screens were laid out.
-  return font.pixel_height;
+  return (font.pixel_height * kLinePercent + 50) / 100;
 }
 
 }  // namespace zerathon::sdl
