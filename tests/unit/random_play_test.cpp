@@ -28,7 +28,7 @@
 namespace zerathon {
 namespace {
 
-constexpr long kDefaultSteps = 200'000;
+constexpr long kDefaultSteps = 1'000'000;
 constexpr ElementRef kCreditsEntry{Form3, "Text2"};
 constexpr ElementRef kExitButton{Form2, "Picture2"};
 // Buttons that end the program or the campaign. They are clicked only now and then,
