@@ -154,3 +154,48 @@ expect_exit() {
 save_file() {
   echo "$XDG_DATA_HOME/zerathon/savegame.dat"
 }
+
+# Mean brightness (0 to 1) of a region of the window.
+region_mean() {
+  local x=$1 y=$2 w=$3 h=$4 file
+  file=$(screenshot "region-$x-$y")
+  convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray -format '%[fx:mean]' info:
+}
+
+# Waits until a region shows something other than black.
+expect_region_lit() {
+  local x=$1 y=$2 w=$3 h=$4 what=${5:-} mean=0
+  for _ in $(seq 1 40); do
+    mean=$(region_mean "$x" "$y" "$w" "$h")
+    if awk -v m="$mean" 'BEGIN {exit !(m > 0.01)}'; then return 0; fi
+    sleep 0.1
+  done
+  fail "region ${w}x${h}+$x+$y stays black${what:+ ($what)}"
+}
+
+expect_region_black() {
+  local x=$1 y=$2 w=$3 h=$4 what=${5:-} mean=1
+  for _ in $(seq 1 40); do
+    mean=$(region_mean "$x" "$y" "$w" "$h")
+    if awk -v m="$mean" 'BEGIN {exit !(m < 0.001)}'; then return 0; fi
+    sleep 0.1
+  done
+  fail "region ${w}x${h}+$x+$y is not black${what:+ ($what)}"
+}
+
+# Clicks an element of a centred pop-up of width x height, given the element's box
+# within the pop-up, at the box's centre.
+click_in_popup() {
+  local pw=$1 ph=$2 ex=$3 ey=$4 ew=$5 eh=$6
+  click $(( (1024 - pw) / 2 + ex + ew / 2 )) $(( (768 - ph) / 2 + ey + eh / 2 )) "${7:-0.6}"
+}
+
+# Checks the save file line by line against the lines given (CR LF added to each).
+expect_save_lines() {
+  local file expected
+  file=$(save_file)
+  [ -f "$file" ] || fail "no save file at $file"
+  expected=$(mktemp)
+  for line in "$@"; do printf '%s\r\n' "$line"; done >"$expected"
+  cmp "$expected" "$file" || fail "the save file differs: $(diff <(cat -A "$expected") <(cat -A "$file") | head -20)"
+}
