@@ -53,7 +53,7 @@ ScreenLayout LoadConfirmation() {
       MakeLabel("Label1", {21, 24, 273, 81}, Vorunda(21.75), colors::kWhite,
                 "Are you sure you want to load the game you have saved?", Align::Centre),
       MakePicture("Picture1", {87, 112, 65, 33}, "check_mark"),
-      MakePicture("Picture2", {159, 112, 65, 33}, "no_entry", HideScreen<Form49>),
+      MakePicture("Picture7", {159, 112, 65, 33}, "no_entry", HideScreen<Form49>),
   };
   return layout;
 }

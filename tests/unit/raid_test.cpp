@@ -127,7 +127,7 @@ TEST_F(RaidTest, NoticesShowTheirMessageAndCloseWithTheirButton) {
       {Form19, "You do not have a Starship to bombard the sector with!", "Picture1"},
       {Form25, "Raid succesful", "Picture1"},
       {Form26, "Raid unsuccesful", "Picture1"},
-      {Form49, "Are you sure you want to load the game you have saved?", "Picture2"},
+      {Form49, "Are you sure you want to load the game you have saved?", "Picture7"},
   };
   for (const NoticeCase& c : cases) {
     SCOPED_TRACE(ScreenName(c.id));
