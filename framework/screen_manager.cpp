@@ -309,6 +309,23 @@ void ScreenManager::MoveFocus(FocusKey key) {
   Focus(*s, static_cast<int>(e - s->elements.data()));
 }
 
+void ScreenManager::SwitchScreen(bool backwards) {
+  if (ended_) return;
+  std::vector<ScreenId> visible;
+  for (ScreenId id : stacking_) {
+    if (FindScreen(id)->visible) visible.push_back(id);
+  }
+  if (visible.size() < 2) return;
+  if (!backwards) {
+    BringToFront(*screens_[static_cast<std::size_t>(visible[visible.size() - 2].number)]);
+    return;
+  }
+  const ScreenId front = visible.back();
+  stacking_.erase(std::find(stacking_.begin(), stacking_.end(), front));
+  stacking_.insert(stacking_.begin(), front);
+  Changed();
+}
+
 void ScreenManager::PlaceCaret(Element& entry, int local_x) {
   if (metrics_ == nullptr) {
     entry.caret = entry.text.size();

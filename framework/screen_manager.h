@@ -67,6 +67,12 @@ class ScreenManager {
   void TypeText(std::string_view utf8);
   void PressEditKey(EditKey key);
   void MoveFocus(FocusKey key);
+  // The game's stand-in for the window system's task switcher, since all screens share
+  // one window: brings the screen just behind the front one forward, or (backwards)
+  // sends the front screen behind all others, so a pop-up covered by a full screen
+  // can always be reached again.
+  void SwitchScreen(bool backwards);
+
   // The text entry that takes typing now, if any.
   std::optional<ElementRef> FocusedTextEntry() const;
 

@@ -159,7 +159,14 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key, ScreenManager& screens)
       screens.PressEditKey(EditKey::End);
       return;
     case SDLK_TAB:
-      screens.MoveFocus((key.keysym.mod & KMOD_SHIFT) != 0 ? FocusKey::ShiftTab : FocusKey::Tab);
+      if (ctrl) {
+        screens.SwitchScreen((key.keysym.mod & KMOD_SHIFT) != 0);
+      } else {
+        screens.MoveFocus((key.keysym.mod & KMOD_SHIFT) != 0 ? FocusKey::ShiftTab : FocusKey::Tab);
+      }
+      return;
+    case SDLK_F6:
+      screens.SwitchScreen((key.keysym.mod & KMOD_SHIFT) != 0);
       return;
     case SDLK_v:
       if (ctrl && SDL_HasClipboardText()) {

@@ -38,6 +38,16 @@ expect_pixel 500 243 $BLUE "game menu still open"
 click 514 499
 expect_pixel 500 243 $BLACK "game menu closed by its button"
 
+# A click on the title screen covers an open pop-up; F6 brings it forward again.
+click 532 704                 # "Credits"
+expect_pixel 227 300 $BLUE "credits open"
+click 100 200                 # the title screen's background
+expect_pixel 227 300 $BLACK "credits covered by the title screen"
+press_key F6
+expect_pixel 227 300 $BLUE "credits brought forward"
+click 515 663
+expect_pixel 227 300 $BLACK "credits closed"
+
 # The window's close request shows the exit confirmation and nothing else.
 request_close
 expect_pixel 470 307 $DEEP_BLUE "exit confirmation after the close request"

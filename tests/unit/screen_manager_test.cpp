@@ -144,6 +144,26 @@ TEST_F(ScreenRuntime, AClickBringsItsScreenToTheFrontBeforeTheHandler) {
   EXPECT_EQ(screens.VisibleScreens().back()->id(), Form1);
 }
 
+TEST_F(ScreenRuntime, SwitchingScreensReachesAPopUpCoveredByAFullScreen) {
+  screens.Show(Form9);
+  screens.Show(Form3);
+  screens.Click({700, 700});  // the title screen covers both pop-ups
+  auto front = [&] { return screens.VisibleScreens().back()->id(); };
+  ASSERT_EQ(front(), Form1);
+  screens.SwitchScreen(false);
+  EXPECT_EQ(front(), Form3);  // the one just behind comes forward
+  screens.SwitchScreen(false);
+  EXPECT_EQ(front(), Form1);
+  screens.SwitchScreen(true);  // backwards: the front one goes to the back
+  EXPECT_EQ(front(), Form3);
+  screens.SwitchScreen(true);
+  EXPECT_EQ(front(), Form9);
+  screens.Hide(Form3);
+  screens.Hide(Form9);
+  screens.SwitchScreen(false);  // one screen: nothing to switch
+  EXPECT_EQ(front(), Form1);
+}
+
 TEST_F(ScreenRuntime, FocusFollowsTheFocusOrderAndTypingGoesToTheFrontScreen) {
   screens.Show(Form3);
   auto focused = screens.FocusedTextEntry();
