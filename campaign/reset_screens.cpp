@@ -2,6 +2,7 @@
 // confirmation Form29 and the game over screen Form21.
 #include "campaign/campaign_state.h"
 #include "campaign/command_screen.h"
+#include "framework/notice_layout.h"
 
 namespace zerathon::campaign {
 namespace {
@@ -13,7 +14,6 @@ void ConfirmReturnToMenu(ScreenManager& s) {
   ResetCampaign(s);
   s.Hide(Form29);
 }
-void CancelReturnToMenu(ScreenManager& s) { s.Hide(Form29); }
 void ConfirmGameOver(ScreenManager& s) {
   ResetCampaign(s);
   s.Hide(Form21);
@@ -29,7 +29,7 @@ ScreenLayout ReturnToMenuConfirmation() {
       MakeLabel("Label1", {32, 16, 313, 105}, Vorunda(27.75), kWhite,
                 "Are you sure you want to exit the current game and go to the main menu", Align::Centre),
       MakePicture("Picture1", {112, 136, 65, 33}, "check_mark", ConfirmReturnToMenu),
-      MakePicture("Picture2", {208, 136, 65, 33}, "no_entry", CancelReturnToMenu),
+      MakePicture("Picture2", {208, 136, 65, 33}, "no_entry", HideScreen<Form29>),
   };
   return s;
 }

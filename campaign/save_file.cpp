@@ -5,6 +5,7 @@
 
 #include "campaign/campaign_state.h"
 #include "campaign/save_file_writer.h"
+#include "framework/notice_layout.h"
 
 namespace zerathon::campaign {
 namespace {
@@ -19,8 +20,6 @@ constexpr ElementRef kSavedTexts[] = {
 };
 constexpr ElementRef kSavedPictures[] = {StarshipPicture, SectorPicture, CargoPicture};
 
-void CloseSaveFailedNotice(ScreenManager& s) { s.Hide(kSaveFailedNotice); }
-
 void ShowSaveFailed(ScreenManager& s) { s.Show(kSaveFailedNotice); }
 
 bool IsAbsoluteFolder(const char* value) {
@@ -30,14 +29,10 @@ bool IsAbsoluteFolder(const char* value) {
 }  // namespace
 
 ScreenLayout SaveFailedNoticeScreen() {
-  ScreenLayout s{.id = kSaveFailedNotice, .width = 330, .height = 153};
-  s.elements = {
-      MakeFrame("Shape1", {8, 8, 313, 137}),
-      MakeLabel("Label1", {24, 16, 281, 81}, Vorunda(27.75), colors::kWhite,
-                "The game could not be saved.", Align::Centre),
-      MakePicture("Picture1", {132, 104, 65, 33}, "check_mark", CloseSaveFailedNotice),
-  };
-  return s;
+  return NoticeLayout({.id = kSaveFailedNotice, .width = 330, .height = 153,
+                       .frame = {8, 8, 313, 137}, .message = {24, 16, 281, 81}, .points = 27.75,
+                       .text = "The game could not be saved.",
+                       .confirm_at = {132, 104}, .on_confirm = HideScreen<kSaveFailedNotice>});
 }
 
 std::string SaveFileContents(ScreenManager& screens) {

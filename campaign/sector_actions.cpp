@@ -1,8 +1,8 @@
 #include "campaign/sector_actions.h"
 
 #include "campaign/campaign_state.h"
-#include "campaign/notice_layout.h"
 #include "campaign/raid_table.h"
+#include "framework/notice_layout.h"
 
 namespace zerathon::campaign {
 namespace {

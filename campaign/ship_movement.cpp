@@ -4,6 +4,7 @@
 
 #include "campaign/campaign_state.h"
 #include "campaign/sector_catalog.h"
+#include "framework/notice_layout.h"
 
 namespace zerathon::campaign {
 namespace {
@@ -29,9 +30,6 @@ void MoveToTypedSector(ScreenManager& screens) {
   screens.Hide(Form14);  // the entry keeps the typed code for the next move
 }
 
-void CloseDestinationPrompt(ScreenManager& screens) { screens.Hide(Form14); }
-void CloseNoShipNotice(ScreenManager& screens) { screens.Hide(Form15); }
-
 ScreenLayout DestinationPrompt() {
   ScreenLayout s{.id = Form14, .width = 304, .height = 185};
   s.elements = {
@@ -40,21 +38,17 @@ ScreenLayout DestinationPrompt() {
       MakeFrame("Shape2", {72, 80, 169, 49}),
       MakeTextEntry("Text1", {80, 88, 153, 33}, Vorunda(27.75)),
       MakePicture("Picture2", {83, 136, 65, 33}, "check_mark", MoveToTypedSector),
-      MakePicture("Picture1", {155, 136, 65, 33}, "no_entry", CloseDestinationPrompt),
+      MakePicture("Picture1", {155, 136, 65, 33}, "no_entry", HideScreen<Form14>),
   };
   s.focus_order = {"Text1", "Picture2", "Picture1"};
   return s;
 }
 
 ScreenLayout NoShipToMoveNotice() {
-  ScreenLayout s{.id = Form15, .width = 338, .height = 153};
-  s.elements = {
-      MakeFrame("Shape1", {8, 8, 321, 137}),
-      MakeLabel("Label1", {40, 24, 249, 65}, Vorunda(27.75), kWhite, "No starship available to be moved",
-                Align::Centre),
-      MakePicture("Picture2", {136, 104, 65, 33}, "check_mark", CloseNoShipNotice),
-  };
-  return s;
+  return NoticeLayout({.id = Form15, .width = 338, .height = 153,
+                       .frame = {8, 8, 321, 137}, .message = {40, 24, 249, 65}, .points = 27.75,
+                       .text = "No starship available to be moved",
+                       .confirm_at = {136, 104}, .button = "Picture2", .on_confirm = HideScreen<Form15>});
 }
 
 }  // namespace

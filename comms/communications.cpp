@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "campaign/notice_layout.h"
 #include "comms/dialogue_screen.h"
+#include "framework/notice_layout.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::comms {
 namespace {
-
-using campaign::HideScreen;
 
 constexpr std::string_view kCommsOfficer = "Communications Officer:";
 constexpr std::string_view kOpenChannel =

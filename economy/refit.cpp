@@ -9,6 +9,7 @@
 #include "economy/economy_screens.h"
 #include "economy/price_test.h"
 #include "economy/refit_upgrades.h"
+#include "framework/notice_layout.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::economy {
@@ -36,10 +37,6 @@ template <std::size_t Row>
 void Upgrade(ScreenManager& screens) {
   BuyUpgrade(screens, Upgrades()[Row]);
 }
-
-void CloseRefitScreen(ScreenManager& screens) { screens.Hide(Form20); }
-void CloseResearchShortfall(ScreenManager& screens) { screens.Hide(Form6); }
-void CloseNoShipNotice(ScreenManager& screens) { screens.Hide(Form32); }
 
 ElementSpec RefitText(std::string_view name, Rect box, std::string_view text) {
   return MakeLabel(name, box, Vorunda(20.25), kWhite, text, Align::Centre);
@@ -71,31 +68,24 @@ ScreenLayout RefitScreen() {
       RefitText("Label9", {427, 264, 161, 25}, "Cost:"),
       RefitText("Label10", {446, 288, 121, 49}, "50 Research Points"),
       UpgradeLabel<2>({467, 344, 81, 25}),
-      MakePicture("Picture4", {300, 384, 65, 33}, "no_entry", CloseRefitScreen),
+      MakePicture("Picture4", {300, 384, 65, 33}, "no_entry", HideScreen<Form20>),
   };
   return s;
 }
 
 ScreenLayout ResearchShortfallNotice() {
-  ScreenLayout s{.id = Form6, .width = 376, .height = 145, .placement = Placement::SystemDefault};
-  s.elements = {
-      MakeFrame("Shape1", {8, 8, 361, 129}),
-      MakeLabel("Label1", {39, 16, 297, 73}, Vorunda(27.75), kWhite,
-                "You do not have enough research points to refit", Align::Centre),
-      MakePicture("Picture1", {155, 96, 65, 33}, "check_mark", CloseResearchShortfall),
-  };
-  return s;
+  return NoticeLayout({.id = Form6, .width = 376, .height = 145,
+                       .frame = {8, 8, 361, 129}, .message = {39, 16, 297, 73}, .points = 27.75,
+                       .text = "You do not have enough research points to refit",
+                       .confirm_at = {155, 96}, .on_confirm = HideScreen<Form6>,
+                       .placement = Placement::SystemDefault});
 }
 
 ScreenLayout NoShipToRefitNotice() {
-  ScreenLayout s{.id = Form32, .width = 336, .height = 153};
-  s.elements = {
-      MakeFrame("Shape1", {8, 8, 321, 137}),
-      MakeLabel("Label1", {40, 24, 249, 65}, Vorunda(27.75), kWhite, "No starship available to be refitted",
-                Align::Centre),
-      MakePicture("Picture2", {137, 104, 65, 33}, "check_mark", CloseNoShipNotice),
-  };
-  return s;
+  return NoticeLayout({.id = Form32, .width = 336, .height = 153,
+                       .frame = {8, 8, 321, 137}, .message = {40, 24, 249, 65}, .points = 27.75,
+                       .text = "No starship available to be refitted",
+                       .confirm_at = {137, 104}, .button = "Picture2", .on_confirm = HideScreen<Form32>});
 }
 
 }  // namespace

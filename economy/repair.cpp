@@ -6,6 +6,7 @@
 #include "campaign/campaign_state.h"
 #include "campaign/number_text.h"
 #include "economy/economy_screens.h"
+#include "framework/notice_layout.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::economy {
@@ -30,17 +31,11 @@ void PrepareRepairQuote(ScreenManager& screens) {
   screens.SetCaption(kQuoteAmount, campaign::FormatNumberText(kFullShields - *shields));
 }
 
-void CloseNoShipNotice(ScreenManager& screens) { screens.Hide(Form31); }
-
 ScreenLayout NoShipToRepairNotice() {
-  ScreenLayout s{.id = Form31, .width = 336, .height = 153};
-  s.elements = {
-      MakeFrame("Shape1", {8, 8, 321, 137}),
-      MakeLabel("Label1", {40, 24, 249, 65}, Vorunda(27.75), kWhite, "No starship available to be repaired",
-                Align::Centre),
-      MakePicture("Picture2", {140, 104, 65, 33}, "check_mark", CloseNoShipNotice),
-  };
-  return s;
+  return NoticeLayout({.id = Form31, .width = 336, .height = 153,
+                       .frame = {8, 8, 321, 137}, .message = {40, 24, 249, 65}, .points = 27.75,
+                       .text = "No starship available to be repaired",
+                       .confirm_at = {140, 104}, .button = "Picture2", .on_confirm = HideScreen<Form31>});
 }
 
 // Never shown; its buttons have no actions.

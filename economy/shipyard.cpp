@@ -8,6 +8,7 @@
 #include "economy/economy_screens.h"
 #include "economy/price_test.h"
 #include "economy/starship_classes.h"
+#include "framework/notice_layout.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::economy {
@@ -54,12 +55,10 @@ void BuyStarship(ScreenManager& screens) {
   Purchase(screens, StarshipClasses()[Row]);
 }
 
-void CloseShipyard(ScreenManager& screens) { screens.Hide(Form7); }
 void CloseCreditShortfall(ScreenManager& screens) {
   screens.Hide(Form7);
   screens.Hide(Form9);
 }
-void CloseOccupiedSlot(ScreenManager& screens) { screens.Hide(Form10); }
 
 ElementSpec ShipyardText(std::string_view name, Rect box, std::string_view text) {
   return MakeLabel(name, box, Vorunda(20.25), kWhite, text, Align::Centre);
@@ -96,30 +95,31 @@ ScreenLayout Shipyard() {
       ShipyardText("Label15", {540, 304, 121, 25}, "2400 Credits"),
       ShipyardText("Label16", {512, 328, 177, 25}, "150 Research Points"),
       BuyLabel<2>({584, 360, 33, 25}),
-      MakePicture("Picture7", {340, 392, 65, 33}, "no_entry", CloseShipyard),
+      MakePicture("Picture7", {340, 392, 65, 33}, "no_entry", HideScreen<Form7>),
   };
   return s;
 }
 
-ScreenLayout Notice(ScreenId id, Rect message_box, std::string_view message, Handler on_confirm) {
-  ScreenLayout s{.id = id, .width = 312, .height = 161};
-  s.elements = {
-      MakeFrame("Shape1", {8, 8, 297, 145}),
-      MakeLabel("Label1", message_box, Vorunda(21.75), kWhite, message, Align::Centre),
-      MakePicture("Picture1", {128, 112, 65, 33}, "check_mark", on_confirm),
-  };
-  return s;
+ScreenLayout CreditShortfallNotice() {
+  return NoticeLayout({.id = Form9, .width = 312, .height = 161,
+                       .frame = {8, 8, 297, 145}, .message = {45, 24, 225, 81},
+                       .text = "You do not have enough credits to make a purchase!",
+                       .confirm_at = {128, 112}, .on_confirm = CloseCreditShortfall});
+}
+
+ScreenLayout OccupiedSlotNotice() {
+  return NoticeLayout({.id = Form10, .width = 312, .height = 161,
+                       .frame = {8, 8, 297, 145}, .message = {21, 24, 273, 81},
+                       .text = "You already have a ship in the selected slot. Sell the ship then try again.",
+                       .confirm_at = {128, 112}, .on_confirm = HideScreen<Form10>});
 }
 
 }  // namespace
 
 void AddShipyardScreens(ScreenCatalog& catalog) {
   catalog.Add(Shipyard());
-  catalog.Add(Notice(Form9, {45, 24, 225, 81}, "You do not have enough credits to make a purchase!",
-                     CloseCreditShortfall));
-  catalog.Add(Notice(Form10, {21, 24, 273, 81},
-                     "You already have a ship in the selected slot. Sell the ship then try again.",
-                     CloseOccupiedSlot));
+  catalog.Add(CreditShortfallNotice());
+  catalog.Add(OccupiedSlotNotice());
 }
 
 void OnStarshipButton(ScreenManager& screens) {

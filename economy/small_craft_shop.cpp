@@ -4,7 +4,7 @@
 #include <string>
 
 #include "campaign/campaign_state.h"
-#include "campaign/notice_layout.h"
+#include "framework/notice_layout.h"
 
 namespace zerathon::economy {
 namespace {
@@ -50,7 +50,7 @@ ScreenLayout SmallCraftShop() {
       MakeLabel("Label4", {72, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, OnSelectCraft<0>),
       MakeLabel("Label6", {280, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, OnSelectCraft<1>),
       MakeLabel("Label7", {488, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, OnSelectCraft<2>),
-      MakePicture("Picture1", {280, 288, 65, 33}, "no_entry", campaign::HideScreen<Form23>),
+      MakePicture("Picture1", {280, 288, 65, 33}, "no_entry", HideScreen<Form23>),
   };
   return s;
 }

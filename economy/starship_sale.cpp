@@ -2,6 +2,7 @@
 
 #include "campaign/campaign_state.h"
 #include "economy/starship_classes.h"
+#include "framework/notice_layout.h"
 #include "framework/picture_stores.h"
 #include "framework/screen_manager.h"
 
@@ -27,8 +28,6 @@ void SellStarship(ScreenManager& screens) {
   screens.Hide(Form8);
 }
 
-void CloseSaleConfirmation(ScreenManager& screens) { screens.Hide(Form8); }
-
 ScreenLayout SaleConfirmation() {
   ScreenLayout s{.id = Form8, .width = 370, .height = 137};
   s.elements = {
@@ -37,7 +36,7 @@ ScreenLayout SaleConfirmation() {
                 Align::Centre),
       MakeLabel("Label3", {32, 48, 305, 33}, Vorunda(21.75), kWhite, "selected starship?", Align::Centre),
       MakePicture("Picture1", {112, 88, 65, 33}, "check_mark", SellStarship),
-      MakePicture("Picture2", {192, 88, 65, 33}, "no_entry", CloseSaleConfirmation),
+      MakePicture("Picture2", {192, 88, 65, 33}, "no_entry", HideScreen<Form8>),
   };
   return s;
 }

@@ -2,6 +2,7 @@
 
 #include "campaign/campaign_state.h"
 #include "campaign/number_text.h"
+#include "framework/notice_layout.h"
 
 namespace zerathon::frontend {
 namespace {
@@ -14,8 +15,6 @@ bool CreditsEntryPasses(ScreenManager& s) {
   return credits && *credits >= kLowestStartingCredits;
 }
 
-void CancelSetup(ScreenManager& s) { s.Hide(Form3); }
-void CloseNotice(ScreenManager& s) { s.Hide(Form30); }
 void BackToSetup(ScreenManager& s) {
   s.Show(Form3);
   s.Hide(Form4);
@@ -33,21 +32,18 @@ ScreenLayout CommanderSetup() {
       MakeOutline("Shape3", {184, 168, 313, 49}),
       MakeTextEntry("Text2", {192, 176, 297, 34}, Vorunda(21.75)),
       MakePicture("Picture1", {264, 240, 65, 33}, "check_mark", OnConfirmSetup),
-      MakePicture("Picture2", {368, 240, 65, 33}, "no_entry", CancelSetup),
+      MakePicture("Picture2", {368, 240, 65, 33}, "no_entry", HideScreen<Form3>),
   };
   s.focus_order = {"Text1", "Text2", "Picture1", "Picture2"};
   return s;
 }
 
 ScreenLayout InvalidEntryNotice() {
-  ScreenLayout s{.id = Form30, .width = 384, .height = 177, .placement = Placement::SystemDefault};
-  s.elements = {
-      MakeFrame("Shape1", {8, 8, 369, 161}),
-      MakeLabel("Label1", {32, 16, 321, 105}, Vorunda(27.75), kWhite,
-                "You have not entered a proper value for one of the fields.", Align::Centre),
-      MakePicture("Picture1", {159, 128, 65, 33}, "check_mark", CloseNotice),
-  };
-  return s;
+  return NoticeLayout({.id = Form30, .width = 384, .height = 177,
+                       .frame = {8, 8, 369, 161}, .message = {32, 16, 321, 105}, .points = 27.75,
+                       .text = "You have not entered a proper value for one of the fields.",
+                       .confirm_at = {159, 128}, .on_confirm = HideScreen<Form30>,
+                       .placement = Placement::SystemDefault});
 }
 
 // Only the Accord can be chosen; the rivals' pictures and all names are decoration.

@@ -1,15 +1,15 @@
-#include "campaign/notice_layout.h"
+#include "framework/notice_layout.h"
 
-namespace zerathon::campaign {
+namespace zerathon {
 
 ScreenLayout NoticeLayout(const NoticeSpec& n) {
   ScreenLayout layout{.id = n.id, .width = n.width, .height = n.height, .placement = n.placement};
   layout.elements = {
       MakeFrame("Shape1", n.frame),
       MakeLabel("Label1", n.message, Vorunda(n.points), colors::kWhite, n.text, Align::Centre),
-      MakePicture("Picture1", {n.confirm_at.x, n.confirm_at.y, 65, 33}, "check_mark", n.on_confirm),
+      MakePicture(n.button, {n.confirm_at.x, n.confirm_at.y, 65, 33}, "check_mark", n.on_confirm),
   };
   return layout;
 }
 
-}  // namespace zerathon::campaign
+}  // namespace zerathon

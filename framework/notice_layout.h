@@ -1,12 +1,12 @@
 #pragma once
-// Builders for the small notices of the sector actions: a framed message with a
-// check-mark button, and the handler that closes a screen. No game rule lives here.
+// Builders for the game's small notices: a framed message with a check-mark button,
+// and the handler that closes a screen. No game rule lives here.
 #include <string_view>
 
 #include "framework/screen_layout.h"
 #include "framework/screen_manager.h"
 
-namespace zerathon::campaign {
+namespace zerathon {
 
 // The handler of a button that only hides its own screen.
 template <ScreenId kScreen>
@@ -22,11 +22,12 @@ struct NoticeSpec {
   Rect message;            // Label1: white, centred
   double points = 21.75;   // message font size
   std::string_view text;
-  Point confirm_at;        // Picture1, the check-mark button
+  Point confirm_at;        // the check-mark button
+  std::string_view button = "Picture1";
   Handler on_confirm = nullptr;
   Placement placement = Placement::Centred;
 };
 
 ScreenLayout NoticeLayout(const NoticeSpec& notice);
 
-}  // namespace zerathon::campaign
+}  // namespace zerathon
