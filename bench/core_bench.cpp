@@ -14,10 +14,10 @@ namespace {
 
 class MonospaceMetrics : public FontMetrics {
  public:
-  int TextWidth(const FontSpec& font, std::string_view utf8) const override {
+  int TextWidth(const FontStyle& font, std::string_view utf8) const override {
     return static_cast<int>(utf8.size()) * font.pixel_height / 2;
   }
-  int LineHeight(const FontSpec& font) const override { return font.pixel_height; }
+  int LineHeight(const FontStyle& font) const override { return font.pixel_height; }
 };
 
 void BM_OpenAndCloseGameMenu(benchmark::State& state) {

@@ -21,21 +21,21 @@ void ShowReturnToMenuConfirmation(ScreenManager& s) { s.Show(Form29); }
 void ShowExitConfirmation(ScreenManager& s) { s.Show(Form2); }
 
 // The four text sizes of the command screen.
-constexpr FontSpec kPanelFont = Vorunda(20.25);
-constexpr FontSpec kSmallFont = Vorunda(14.25);
-constexpr FontSpec kMenuFont = Vorunda(26.25);
+constexpr FontStyle kPanelFont = Vorunda(20.25);
+constexpr FontStyle kSmallFont = Vorunda(14.25);
+constexpr FontStyle kMenuFont = Vorunda(26.25);
 
-ElementSpec Small(std::string_view name, Rect box, std::string_view text, Color colour = kWhite,
+ElementDef Small(std::string_view name, Rect box, std::string_view text, Color colour = kWhite,
                   Handler on_click = nullptr) {
   return MakeLabel(name, box, kSmallFont, colour, text, Align::Left, on_click);
 }
 
-ElementSpec Menu(std::string_view name, Rect box, std::string_view text, Color colour = kBlue,
+ElementDef Menu(std::string_view name, Rect box, std::string_view text, Color colour = kBlue,
                  Handler on_click = nullptr) {
   return MakeLabel(name, box, kMenuFont, colour, text, Align::Centre, on_click);
 }
 
-void AddShipPanel(std::vector<ElementSpec>& e) {
+void AddShipPanel(std::vector<ElementDef>& e) {
   const auto panel = [](std::string_view name, Rect box, std::string_view text) {
     return MakeLabel(name, box, kPanelFont, kWhite, text);
   };
@@ -77,20 +77,20 @@ void AddShipPanel(std::vector<ElementSpec>& e) {
 }
 
 // Squares first, so that every code label lies over its square.
-void AddSectorMap(std::vector<ElementSpec>& e) {
+void AddSectorMap(std::vector<ElementDef>& e) {
   for (const MapSector& sector : SectorMap()) {
     e.push_back(MakeFilledRect(sector.square.element, SquareBox(sector.column, sector.row), kBlue,
                                sector.starting_colour));
   }
   for (const MapSector& sector : SectorMap()) {
-    ElementSpec label = MakeLabel(sector.code_label.element, CodeLabelBox(sector.column, sector.row),
+    ElementDef label = MakeLabel(sector.code_label.element, CodeLabelBox(sector.column, sector.row),
                                   kPanelFont, kWhite, sector.code);
     label.back = sector.starting_colour;
     e.push_back(label);
   }
 }
 
-void AddReportPanel(std::vector<ElementSpec>& e) {
+void AddReportPanel(std::vector<ElementDef>& e) {
   const SectorEntry& home = HomeSector();
   e.insert(e.end(), {
       MakeFrame("Shape27", {224, 576, 497, 185}),
@@ -105,7 +105,7 @@ void AddReportPanel(std::vector<ElementSpec>& e) {
   });
 }
 
-void AddMenuColumn(std::vector<ElementSpec>& e) {
+void AddMenuColumn(std::vector<ElementDef>& e) {
   e.insert(e.end(), {
       MakeFrame("Shape1", {872, 8, 145, 561}),
       Menu("Label33", {880, 16, 129, 57}, "Quit to Main Menu", kBlue, ShowReturnToMenuConfirmation),

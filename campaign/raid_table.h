@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "framework/element_spec.h"
+#include "framework/element_def.h"
 
 namespace zerathon::campaign {
 

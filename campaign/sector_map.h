@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "framework/color.h"
-#include "framework/element_spec.h"
+#include "framework/element_def.h"
 
 namespace zerathon::campaign {
 

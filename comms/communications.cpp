@@ -13,7 +13,7 @@ constexpr std::string_view kCommsOfficer = "Communications Officer:";
 constexpr std::string_view kOpenChannel =
     "   I have an open communications channel with the following locations . . .";
 constexpr std::string_view kCommsPortrait = "portrait_comms";
-constexpr FontSpec kContactFont = Vorunda(24);
+constexpr FontStyle kContactFont = Vorunda(24);
 
 // The standing orders; the long runs of blanks start each part on a new line.
 const std::string& StandingOrdersText() {

@@ -8,7 +8,7 @@ constexpr int kSpeakerWidth = 217;
 constexpr int kSpeakerHeight = 25;
 constexpr int kButtonWidth = 65;
 constexpr int kButtonHeight = 33;
-constexpr FontSpec kDialogueFont = Vorunda(20.25);
+constexpr FontStyle kDialogueFont = Vorunda(20.25);
 
 }  // namespace
 

@@ -46,7 +46,7 @@ struct DialogueButton {
 struct DialogueChoice {
   std::string_view name;
   Rect box;
-  FontSpec font;
+  FontStyle font;
   std::string_view caption;
   Align align = Align::Centre;
   Handler on_click = nullptr;

@@ -21,7 +21,7 @@ using colors::kWhite;
 // Charges the upgrade's research points and raises its strength. The refit screen can
 // stay open while the ship is sold, so the strength is read before anything is
 // charged: without a number there, nothing is charged and nothing changes.
-void BuyUpgrade(ScreenManager& screens, const UpgradeSpec& upgrade) {
+void BuyUpgrade(ScreenManager& screens, const UpgradeRow& upgrade) {
   if (!CanPay(screens, campaign::ResearchPoints, upgrade.cost)) {
     screens.Show(Form6);
     return;
@@ -38,12 +38,12 @@ void Upgrade(ScreenManager& screens) {
   BuyUpgrade(screens, Upgrades()[Row]);
 }
 
-ElementSpec RefitText(std::string_view name, Rect box, std::string_view text) {
+ElementDef RefitText(std::string_view name, Rect box, std::string_view text) {
   return MakeLabel(name, box, Vorunda(20.25), kWhite, text, Align::Centre);
 }
 
 template <std::size_t Row>
-ElementSpec UpgradeLabel(Rect box) {
+ElementDef UpgradeLabel(Rect box) {
   return MakeLabel(Upgrades()[Row].label, box, Vorunda(20.25), kBlue, "Upgrade", Align::Centre, Upgrade<Row>);
 }
 

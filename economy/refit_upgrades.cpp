@@ -8,7 +8,7 @@
 namespace zerathon::economy {
 namespace {
 
-constexpr std::array<UpgradeSpec, 3> kUpgrades{{
+constexpr std::array<UpgradeRow, 3> kUpgrades{{
     {"Label11", 200, campaign::TorpedoStrength, 5},
     {"Label12", 150, campaign::BlasterStrength, 3},
     {"Label13", 50, campaign::ShieldStrength, 5},
@@ -16,10 +16,10 @@ constexpr std::array<UpgradeSpec, 3> kUpgrades{{
 
 }  // namespace
 
-std::span<const UpgradeSpec> Upgrades() { return kUpgrades; }
+std::span<const UpgradeRow> Upgrades() { return kUpgrades; }
 
 double CheapestUpgradeCost() {
-  return std::ranges::min(kUpgrades, {}, &UpgradeSpec::cost).cost;
+  return std::ranges::min(kUpgrades, {}, &UpgradeRow::cost).cost;
 }
 
 }  // namespace zerathon::economy

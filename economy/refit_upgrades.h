@@ -5,11 +5,11 @@
 #include <span>
 #include <string_view>
 
-#include "framework/element_spec.h"
+#include "framework/element_def.h"
 
 namespace zerathon::economy {
 
-struct UpgradeSpec {
+struct UpgradeRow {
   std::string_view label;  // the "Upgrade" label on Form20
   double cost;             // research points charged; the test asks for more than cost - 1
   ElementRef strength;     // the campaign field raised
@@ -17,7 +17,7 @@ struct UpgradeSpec {
 };
 
 // Left to right as the refit screen shows them: torpedoes, blasters, shields.
-std::span<const UpgradeSpec> Upgrades();
+std::span<const UpgradeRow> Upgrades();
 
 // The cheapest upgrade's cost: what "Refit Ship" asks for before opening the screen.
 double CheapestUpgradeCost();

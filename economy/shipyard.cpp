@@ -19,7 +19,7 @@ using colors::kWhite;
 
 // Buys one class: the credit test, then the slot test, then the ship's fields. Every
 // attempt closes the shipyard. Credits that hold no number fail the credit test.
-void Purchase(ScreenManager& screens, const StarshipClassSpec& ship) {
+void Purchase(ScreenManager& screens, const ShipClassRow& ship) {
   if (!CanPay(screens, campaign::Credits, ship.credit_price)) {
     screens.Show(Form9);
     screens.Hide(Form7);
@@ -60,12 +60,12 @@ void CloseCreditShortfall(ScreenManager& screens) {
   screens.Hide(Form9);
 }
 
-ElementSpec ShipyardText(std::string_view name, Rect box, std::string_view text) {
+ElementDef ShipyardText(std::string_view name, Rect box, std::string_view text) {
   return MakeLabel(name, box, Vorunda(20.25), kWhite, text, Align::Centre);
 }
 
 template <std::size_t Row>
-ElementSpec BuyLabel(Rect box) {
+ElementDef BuyLabel(Rect box) {
   return MakeLabel(StarshipClasses()[Row].buy_label, box, Vorunda(20.25), kBlue, "Buy", Align::Centre,
                    BuyStarship<Row>);
 }

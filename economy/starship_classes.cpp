@@ -5,7 +5,7 @@
 namespace zerathon::economy {
 namespace {
 
-constexpr std::array<StarshipClassSpec, 3> kClasses{{
+constexpr std::array<ShipClassRow, 3> kClasses{{
     {"Halcyon Class", 1250, 50, "10", "25", "65", {Form18, "Picture1"}, "Label3"},
     {"Sentinel Class", 1800, 100, "15", "35", "100", {Form18, "Picture2"}, "Label1"},
     {"Zenith Class", 2400, 150, "20", "45", "140", {Form18, "Picture3"}, "Label8"},
@@ -13,10 +13,10 @@ constexpr std::array<StarshipClassSpec, 3> kClasses{{
 
 }  // namespace
 
-std::span<const StarshipClassSpec> StarshipClasses() { return kClasses; }
+std::span<const ShipClassRow> StarshipClasses() { return kClasses; }
 
-const StarshipClassSpec* FindStarshipClass(std::string_view name) {
-  for (const StarshipClassSpec& ship : kClasses) {
+const ShipClassRow* FindStarshipClass(std::string_view name) {
+  for (const ShipClassRow& ship : kClasses) {
     if (ship.name == name) return &ship;
   }
   return nullptr;

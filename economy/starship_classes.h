@@ -5,11 +5,11 @@
 #include <span>
 #include <string_view>
 
-#include "framework/element_spec.h"
+#include "framework/element_def.h"
 
 namespace zerathon::economy {
 
-struct StarshipClassSpec {
+struct ShipClassRow {
   std::string_view name;      // as stored in StarshipClass
   double credit_price;        // charged at purchase, refunded in full at sale
   double research_price;      // charged at purchase, never tested, never refunded
@@ -24,9 +24,9 @@ struct StarshipClassSpec {
 inline constexpr std::string_view kShipyardSector = "A5";
 
 // Left to right as the shipyard shows them: Halcyon, Sentinel, Zenith.
-std::span<const StarshipClassSpec> StarshipClasses();
+std::span<const ShipClassRow> StarshipClasses();
 
 // The class whose name equals `name` exactly, or nullptr ("None" and any other text).
-const StarshipClassSpec* FindStarshipClass(std::string_view name);
+const ShipClassRow* FindStarshipClass(std::string_view name);
 
 }  // namespace zerathon::economy

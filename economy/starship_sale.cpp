@@ -16,7 +16,7 @@ using colors::kWhite;
 // now: with no ship nothing happens, and credits that hold no number keep the ship
 // rather than lose the refund.
 void SellStarship(ScreenManager& screens) {
-  const StarshipClassSpec* ship = FindStarshipClass(screens.Caption(campaign::StarshipClass));
+  const ShipClassRow* ship = FindStarshipClass(screens.Caption(campaign::StarshipClass));
   if (ship != nullptr && campaign::AddToNumber(screens, campaign::Credits, ship->credit_price)) {
     screens.SetCaption(campaign::StarshipClass, campaign::kNoStarship);
     campaign::CopyPicture(screens, kEmptyStorePicture, campaign::StarshipPicture);

@@ -9,11 +9,11 @@ enum class FontFamily { Vorunda, VorundaFilm, VorrakStilleto };
 
 std::string_view FamilyName(FontFamily family);
 
-struct FontSpec {
+struct FontStyle {
   FontFamily family = FontFamily::Vorunda;
   int pixel_height = 19;  // character height in pixels: points x 96 / 72
   int weight = 400;
-  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+  friend bool operator==(const FontStyle&, const FontStyle&) = default;
 };
 
 // Points at 96 dots per inch to pixels; every size the screens use is a whole pixel.
@@ -21,14 +21,14 @@ constexpr int PointsToPixels(double points) {
   return static_cast<int>(points * 96.0 / 72.0 + 0.5);
 }
 
-constexpr FontSpec Vorunda(double points) {
-  return FontSpec{FontFamily::Vorunda, PointsToPixels(points), 400};
+constexpr FontStyle Vorunda(double points) {
+  return FontStyle{FontFamily::Vorunda, PointsToPixels(points), 400};
 }
-constexpr FontSpec VorundaFilm(double points) {
-  return FontSpec{FontFamily::VorundaFilm, PointsToPixels(points), 400};
+constexpr FontStyle VorundaFilm(double points) {
+  return FontStyle{FontFamily::VorundaFilm, PointsToPixels(points), 400};
 }
-constexpr FontSpec VorrakStilleto(double points) {
-  return FontSpec{FontFamily::VorrakStilleto, PointsToPixels(points), 500};
+constexpr FontStyle VorrakStilleto(double points) {
+  return FontStyle{FontFamily::VorrakStilleto, PointsToPixels(points), 500};
 }
 
 }  // namespace zerathon

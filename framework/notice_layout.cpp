@@ -2,7 +2,7 @@
 
 namespace zerathon {
 
-ScreenLayout NoticeLayout(const NoticeSpec& n) {
+ScreenLayout NoticeLayout(const NoticeDef& n) {
   ScreenLayout layout{.id = n.id, .width = n.width, .height = n.height, .placement = n.placement};
   layout.elements = {
       MakeFrame("Shape1", n.frame),

@@ -14,7 +14,7 @@ void HideScreen(ScreenManager& screens) {
   screens.Hide(kScreen);
 }
 
-struct NoticeSpec {
+struct NoticeDef {
   ScreenId id;
   int width = 0;
   int height = 0;
@@ -28,6 +28,6 @@ struct NoticeSpec {
   Placement placement = Placement::Centred;
 };
 
-ScreenLayout NoticeLayout(const NoticeSpec& notice);
+ScreenLayout NoticeLayout(const NoticeDef& notice);
 
 }  // namespace zerathon

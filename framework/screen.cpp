@@ -4,7 +4,7 @@ namespace zerathon {
 
 const Element* Screen::Find(std::string_view name) const {
   for (const Element& e : elements) {
-    if (e.spec->name == name) return &e;
+    if (e.def->name == name) return &e;
   }
   return nullptr;
 }

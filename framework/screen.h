@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assets/picture_catalog.h"
-#include "framework/element_spec.h"
+#include "framework/element_def.h"
 #include "framework/screen_layout.h"
 
 namespace zerathon {
@@ -14,7 +14,7 @@ namespace zerathon {
 using Picture = assets::PictureAsset;
 
 struct Element {
-  const ElementSpec* spec = nullptr;
+  const ElementDef* def = nullptr;
   std::string text;                 // a label's Caption or a text entry's Text
   Color back = colors::kBlack;      // a label's BackColor or a shape's FillColor
   const Picture* picture = nullptr;  // a picture box's Picture; nullptr for none

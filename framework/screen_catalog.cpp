@@ -49,7 +49,7 @@ std::vector<std::string> LayoutProblems(const ScreenLayout& layout) {
     problem("size outside the display");
   }
   std::set<std::string_view> names;
-  for (const ElementSpec& e : layout.elements) {
+  for (const ElementDef& e : layout.elements) {
     const std::string name(e.name);
     if (!IsNumberedName(e.name, ExpectedPrefix(e.kind))) problem(name + " is not named by its kind");
     if (!names.insert(e.name).second) problem(name + " is defined twice");
@@ -77,7 +77,7 @@ std::vector<std::string> LayoutProblems(const ScreenLayout& layout) {
   }
   for (std::string_view f : layout.focus_order) {
     bool found = false;
-    for (const ElementSpec& e : layout.elements) {
+    for (const ElementDef& e : layout.elements) {
       if (e.name == f) found = Focusable(e.kind);
     }
     if (!found) problem("focus order names " + std::string(f) + ", which cannot take the focus");

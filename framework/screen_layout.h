@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/element_spec.h"
+#include "framework/element_def.h"
 #include "framework/screen_id.h"
 
 namespace zerathon {
@@ -21,7 +21,7 @@ struct ScreenLayout {
   int width = 0;
   int height = 0;
   Placement placement = Placement::Centred;
-  std::vector<ElementSpec> elements;
+  std::vector<ElementDef> elements;
   std::vector<std::string_view> focus_order;  // text entries and picture boxes
   Handler on_load = nullptr;
   bool never_shown = false;  // picture stores and marker screens carry a window frame

@@ -27,12 +27,12 @@ std::string KindName(ElementKind kind) {
 
 bool TakesClicks(ElementKind kind) { return kind == ElementKind::PictureBox || kind == ElementKind::TextBox; }
 
-Element BuildElement(const ElementSpec& spec) {
+Element BuildElement(const ElementDef& def) {
   Element e;
-  e.spec = &spec;
-  if (spec.kind == ElementKind::Label) e.text = std::string(spec.text);
-  e.back = spec.back;
-  if (!spec.picture.empty()) e.picture = assets::FindPicture(spec.picture);
+  e.def = &def;
+  if (def.kind == ElementKind::Label) e.text = std::string(def.text);
+  e.back = def.back;
+  if (!def.picture.empty()) e.picture = assets::FindPicture(def.picture);
   return e;
 }
 
@@ -51,7 +51,7 @@ Screen& ScreenManager::Ensure(ScreenId id) {
   auto screen = std::make_unique<Screen>();
   screen->layout = layout;
   screen->elements.reserve(layout->elements.size());
-  for (const ElementSpec& spec : layout->elements) screen->elements.push_back(BuildElement(spec));
+  for (const ElementDef& def : layout->elements) screen->elements.push_back(BuildElement(def));
   Screen& created = *screen;
   slot = std::move(screen);
   stacking_.push_back(id);
@@ -66,13 +66,13 @@ Element& ScreenManager::Resolve(ElementRef ref, ElementKind kind) {
   if (layout == nullptr) throw std::logic_error(ScreenName(ref.screen) + " has no layout");
   // Check the name against the layout before creating anything, so a bad reference
   // never creates a screen.
-  const auto spec = std::find_if(layout->elements.begin(), layout->elements.end(),
-                                 [&](const ElementSpec& e) { return e.name == ref.element; });
+  const auto def = std::find_if(layout->elements.begin(), layout->elements.end(),
+                                 [&](const ElementDef& e) { return e.name == ref.element; });
   const std::string full = ScreenName(ref.screen) + "." + std::string(ref.element);
-  if (spec == layout->elements.end()) throw std::logic_error(full + " does not exist");
-  if (spec->kind != kind) throw std::logic_error(full + " is not " + KindName(kind));
+  if (def == layout->elements.end()) throw std::logic_error(full + " does not exist");
+  if (def->kind != kind) throw std::logic_error(full + " is not " + KindName(kind));
   Screen& screen = Ensure(ref.screen);
-  return screen.elements[static_cast<std::size_t>(spec - layout->elements.begin())];
+  return screen.elements[static_cast<std::size_t>(def - layout->elements.begin())];
 }
 
 void ScreenManager::BringToFront(Screen& screen) {
@@ -185,10 +185,10 @@ int ScreenManager::ElementAt(const Screen& screen, Point local) const {
   // Picture boxes and text entries lie above labels; shapes and lines take no clicks.
   int label = -1;
   for (int i = static_cast<int>(screen.elements.size()) - 1; i >= 0; --i) {
-    const ElementSpec& spec = *screen.elements[static_cast<std::size_t>(i)].spec;
-    if (!spec.box.Contains(local)) continue;
-    if (TakesClicks(spec.kind)) return i;
-    if (spec.kind == ElementKind::Label && label < 0) label = i;
+    const ElementDef& def = *screen.elements[static_cast<std::size_t>(i)].def;
+    if (!def.box.Contains(local)) continue;
+    if (TakesClicks(def.kind)) return i;
+    if (def.kind == ElementKind::Label && label < 0) label = i;
   }
   return label;
 }
@@ -203,9 +203,9 @@ void ScreenManager::PointerPress(Point display) {
   const int index = ElementAt(*screen, local);
   if (index >= 0) {
     Element& e = screen->elements[static_cast<std::size_t>(index)];
-    if (e.spec->kind == ElementKind::TextBox) {
+    if (e.def->kind == ElementKind::TextBox) {
       Focus(*screen, index);
-      PlaceCaret(e, local.x - e.spec->box.left);
+      PlaceCaret(e, local.x - e.def->box.left);
     }
   }
   pressed_ = Target{screen->id(), index};
@@ -219,8 +219,8 @@ void ScreenManager::PointerRelease(Point display) {
   if (screen == nullptr || screen->id() != pressed.screen || pressed.element < 0) return;
   const Point local{display.x - screen->origin.x, display.y - screen->origin.y};
   if (ElementAt(*screen, local) != pressed.element) return;
-  const ElementSpec& spec = *screen->elements[static_cast<std::size_t>(pressed.element)].spec;
-  if (spec.on_click != nullptr) spec.on_click(*this);
+  const ElementDef& def = *screen->elements[static_cast<std::size_t>(pressed.element)].def;
+  if (def.on_click != nullptr) def.on_click(*this);
 }
 
 void ScreenManager::Click(Point display) {
@@ -237,7 +237,7 @@ void ScreenManager::ClickElement(ElementRef element) {
   if (e == nullptr) {
     throw std::logic_error(ScreenName(element.screen) + "." + std::string(element.element) + " does not exist");
   }
-  const Rect& b = e->spec->box;
+  const Rect& b = e->def->box;
   Click(Point{screen->origin.x + b.left + b.width / 2, screen->origin.y + b.top + b.height / 2});
 }
 
@@ -265,8 +265,8 @@ std::optional<ElementRef> ScreenManager::FocusedTextEntry() const {
   const Screen* s = FrontScreen();
   if (s == nullptr || s->focus < 0) return std::nullopt;
   const Element& e = s->elements[static_cast<std::size_t>(s->focus)];
-  if (e.spec->kind != ElementKind::TextBox) return std::nullopt;
-  return ElementRef{s->id(), e.spec->name};
+  if (e.def->kind != ElementKind::TextBox) return std::nullopt;
+  return ElementRef{s->id(), e.def->name};
 }
 
 void ScreenManager::TypeText(std::string_view utf8) {
@@ -338,7 +338,7 @@ void ScreenManager::PlaceCaret(Element& entry, int local_x) {
   int best_distance = target < 0 ? -target : target;
   for (std::size_t at = 0; at < entry.text.size();) {
     at = NextBoundary(entry.text, at);
-    const int x = metrics_->TextWidth(entry.spec->font, std::string_view(entry.text).substr(0, at));
+    const int x = metrics_->TextWidth(entry.def->font, std::string_view(entry.text).substr(0, at));
     const int distance = x > target ? x - target : target - x;
     if (distance < best_distance) {
       best = at;
@@ -352,10 +352,10 @@ void ScreenManager::PlaceCaret(Element& entry, int local_x) {
 
 void ScreenManager::KeepCaretVisible(Element& entry) {
   if (metrics_ == nullptr) return;
-  const int visible = std::max(1, entry.spec->box.width - kCaretMargin);
+  const int visible = std::max(1, entry.def->box.width - kCaretMargin);
   const std::string_view text(entry.text);
-  const int caret_x = metrics_->TextWidth(entry.spec->font, text.substr(0, entry.caret));
-  const int total = metrics_->TextWidth(entry.spec->font, text);
+  const int caret_x = metrics_->TextWidth(entry.def->font, text.substr(0, entry.caret));
+  const int total = metrics_->TextWidth(entry.def->font, text);
   if (caret_x - entry.scroll > visible) entry.scroll = caret_x - visible;
   if (caret_x < entry.scroll) entry.scroll = caret_x;
   // Never leave blank room at the right while text is scrolled off the left.

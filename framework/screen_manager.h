@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/element_spec.h"
+#include "framework/element_def.h"
 #include "framework/screen.h"
 #include "framework/screen_catalog.h"
 #include "framework/text_edit.h"

@@ -18,7 +18,7 @@ struct OpenLine {
 };
 
 // Width of the line without the blanks at its end, for centring.
-int VisibleWidth(std::string_view line, const FontSpec& font, const FontMetrics& metrics) {
+int VisibleWidth(std::string_view line, const FontStyle& font, const FontMetrics& metrics) {
   std::size_t last = line.find_last_not_of(' ');
   if (last == std::string_view::npos) return 0;
   return metrics.TextWidth(font, line.substr(0, last + 1));
@@ -26,7 +26,7 @@ int VisibleWidth(std::string_view line, const FontSpec& font, const FontMetrics&
 
 }  // namespace
 
-std::vector<TextLine> LayoutLabelText(std::string_view caption, const FontSpec& font, int width,
+std::vector<TextLine> LayoutLabelText(std::string_view caption, const FontStyle& font, int width,
                                       int height, Align align, const FontMetrics& metrics) {
   std::vector<TextLine> lines;
   const int line_height = std::max(1, metrics.LineHeight(font));

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/element_spec.h"
+#include "framework/element_def.h"
 #include "framework/font.h"
 
 namespace zerathon {
@@ -17,9 +17,9 @@ class FontMetrics {
  public:
   virtual ~FontMetrics() = default;
   // Width in pixels of a run of UTF-8 text drawn in the font.
-  virtual int TextWidth(const FontSpec& font, std::string_view utf8) const = 0;
+  virtual int TextWidth(const FontStyle& font, std::string_view utf8) const = 0;
   // Distance in pixels from one line's top to the next.
-  virtual int LineHeight(const FontSpec& font) const = 0;
+  virtual int LineHeight(const FontStyle& font) const = 0;
 };
 
 struct TextLine {
@@ -31,7 +31,7 @@ struct TextLine {
 // Lines of `caption` that start inside a box of `width` x `height`: lines below the
 // box are dropped; a line reaching past the bottom or a word wider than the box is
 // left for the drawing to clip. A word wider than the box stands alone on its line.
-std::vector<TextLine> LayoutLabelText(std::string_view caption, const FontSpec& font, int width,
+std::vector<TextLine> LayoutLabelText(std::string_view caption, const FontStyle& font, int width,
                                       int height, Align align, const FontMetrics& metrics);
 
 }  // namespace zerathon

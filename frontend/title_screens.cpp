@@ -1,5 +1,6 @@
 #include "frontend/title_screens.h"
 
+#include "framework/notice_layout.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::frontend {
@@ -20,11 +21,7 @@ void StartNewGame(ScreenManager& s) {
   s.Show(Form3);
   s.Hide(Form58);
 }
-void CloseGameMenu(ScreenManager& s) { s.Hide(Form58); }
-void CloseNetworkPlay(ScreenManager& s) { s.Hide(Form22); }
 void EndProgram(ScreenManager& s) { s.EndProgram(); }
-void CloseExitConfirmation(ScreenManager& s) { s.Hide(Form2); }
-void CloseCredits(ScreenManager& s) { s.Hide(Form28); }
 
 ScreenLayout TitleScreen() {
   ScreenLayout s{.id = Form1, .width = 1024, .height = 768, .placement = Placement::TopLeft};
@@ -49,7 +46,7 @@ ScreenLayout GameMenu() {
       MakeLabel("Label3", {83, 80, 163, 41}, Vorunda(36), kBlue, "Load Game"),
       MakeLabel("Label4", {70, 136, 189, 41}, Vorunda(36), kBlue, "Delete Game"),
       MakeLabel("Label5", {62, 192, 205, 41}, Vorunda(36), kBlue, "Starship Duel"),
-      MakePicture("Picture7", {135, 248, 65, 33}, "no_entry", CloseGameMenu),
+      MakePicture("Picture7", {135, 248, 65, 33}, "no_entry", HideScreen<Form58>),
   };
   return s;
 }
@@ -63,7 +60,7 @@ ScreenLayout NetworkPlay() {
       MakeLabel("Label5", {52, 120, 201, 41}, Vorunda(36), kBlue, "Direct TCP/IP"),
       // Only 49 pixels wide: "Network" falls below the box and is not seen.
       MakeLabel("Label6", {126, 168, 49, 41}, Vorunda(36), kBlue, "IPX Network"),
-      MakePicture("Picture1", {120, 240, 65, 33}, "no_entry", CloseNetworkPlay),
+      MakePicture("Picture1", {120, 240, 65, 33}, "no_entry", HideScreen<Form22>),
   };
   return s;
 }
@@ -74,7 +71,7 @@ ScreenLayout ExitConfirmation() {
       MakeFrame("Shape1", {8, 8, 241, 153}, kDeepBlue),
       MakeLabel("Label1", {26, 40, 209, 57}, Vorunda(26.25), kWhite, "Are you sure you want to exit?", Align::Centre),
       MakePicture("Picture2", {64, 120, 65, 33}, "check_mark", EndProgram),
-      MakePicture("Picture1", {136, 120, 65, 33}, "no_entry", CloseExitConfirmation),
+      MakePicture("Picture1", {136, 120, 65, 33}, "no_entry", HideScreen<Form2>),
   };
   return s;
 }
@@ -93,7 +90,7 @@ ScreenLayout CreditsScreen() {
       line("Label5", {29, 216, 529, 33}, kAuthor),
       line("Label6", {28, 280, 529, 33}, "Main Programming:"),
       line("Label7", {28, 312, 529, 33}, kAuthor),
-      MakePicture("Picture1", {264, 576, 65, 33}, "check_mark", CloseCredits),
+      MakePicture("Picture1", {264, 576, 65, 33}, "check_mark", HideScreen<Form28>),
   };
   return s;
 }

@@ -29,7 +29,7 @@ constexpr int kEmPercent = 90;
 constexpr int kLinePercent = 80;
 constexpr int kBaselinePercent = 70;
 
-int EmPixels(const FontSpec& font) { return (font.pixel_height * kEmPercent + 50) / 100; }
+int EmPixels(const FontStyle& font) { return (font.pixel_height * kEmPercent + 50) / 100; }
 
 }  // namespace
 
@@ -73,7 +73,7 @@ std::pair<std::string, int> FontLibrary::Match(FontFamily family) {
 
 std::string FontLibrary::FaceFile(FontFamily family) { return Match(family).first; }
 
-TTF_Font* FontLibrary::Open(const FontSpec& font) {
+TTF_Font* FontLibrary::Open(const FontStyle& font) {
   const auto key = std::make_pair(font.family, font.pixel_height);
   auto found = open_.find(key);
   if (found != open_.end()) return found->second;
@@ -88,7 +88,7 @@ TTF_Font* FontLibrary::Open(const FontSpec& font) {
   return face;
 }
 
-int FontLibrary::TopTrim(const FontSpec& font) {
+int FontLibrary::TopTrim(const FontStyle& font) {
   // Put the baseline at the same place in every face, whatever room a face keeps
   // above its capitals, so a line sits in its box as the layouts expect.
   TTF_Font* face = Open(font);
@@ -96,7 +96,7 @@ int FontLibrary::TopTrim(const FontSpec& font) {
   return extra > 0 ? extra : 0;
 }
 
-int FontLibrary::TextWidth(const FontSpec& font, std::string_view utf8) const {
+int FontLibrary::TextWidth(const FontStyle& font, std::string_view utf8) const {
   if (utf8.empty()) return 0;
   auto* self = const_cast<FontLibrary*>(this);  // opening a face is caching, not a change
   int w = 0;
@@ -106,7 +106,7 @@ int FontLibrary::TextWidth(const FontSpec& font, std::string_view utf8) const {
   return w;
 }
 
-int FontLibrary::LineHeight(const FontSpec& font) const {
+int FontLibrary::LineHeight(const FontStyle& font) const {
   return (font.pixel_height * kLinePercent + 50) / 100;
 }
 

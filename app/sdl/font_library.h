@@ -22,12 +22,12 @@ class FontLibrary : public FontMetrics {
 
   // The open face for a font; never null (a missing face falls back to fontconfig's
   // substitute, and if even that cannot be opened the program cannot draw text).
-  TTF_Font* Open(const FontSpec& font);
+  TTF_Font* Open(const FontStyle& font);
   // Pixels to raise a line's glyph image so that a line of `pixel_height` holds it.
-  int TopTrim(const FontSpec& font);
+  int TopTrim(const FontStyle& font);
 
-  int TextWidth(const FontSpec& font, std::string_view utf8) const override;
-  int LineHeight(const FontSpec& font) const override;
+  int TextWidth(const FontStyle& font, std::string_view utf8) const override;
+  int LineHeight(const FontStyle& font) const override;
 
   // The file fontconfig chose for a family, for diagnostics and tests.
   std::string FaceFile(FontFamily family);

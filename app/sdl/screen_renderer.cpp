@@ -26,10 +26,10 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 // Stacking layers, back to front.
-int Layer(const ElementSpec& spec) {
-  switch (spec.kind) {
+int Layer(const ElementDef& def) {
+  switch (def.kind) {
     case ElementKind::Shape:
-      return spec.filled ? 0 : 2;
+      return def.filled ? 0 : 2;
     case ElementKind::Label:
       return 1;
     case ElementKind::Line:
@@ -86,8 +86,8 @@ void ScreenRenderer::DrawScreen(const Screen& screen, const Element* caret_entry
   SDL_RenderFillRect(renderer_, &bounds);
   for (int layer = 0; layer < 4; ++layer) {
     for (const Element& e : screen.elements) {
-      if (Layer(*e.spec) != layer) continue;
-      switch (e.spec->kind) {
+      if (Layer(*e.def) != layer) continue;
+      switch (e.def->kind) {
         case ElementKind::Label:
           DrawLabel(screen, e);
           break;
@@ -108,7 +108,7 @@ void ScreenRenderer::DrawScreen(const Screen& screen, const Element* caret_entry
   }
 }
 
-SDL_Texture* ScreenRenderer::RenderLine(const FontSpec& font, std::string_view text, Color fore, SDL_Rect& size) {
+SDL_Texture* ScreenRenderer::RenderLine(const FontStyle& font, std::string_view text, Color fore, SDL_Rect& size) {
   const std::string line(text);
   SDL_Surface* surface = TTF_RenderUTF8_Blended(fonts_.Open(font), line.c_str(), ToSdl(fore));
   if (surface == nullptr) return nullptr;
@@ -121,17 +121,17 @@ SDL_Texture* ScreenRenderer::RenderLine(const FontSpec& font, std::string_view t
 
 const ScreenRenderer::TextCache& ScreenRenderer::LabelText(const Element& e) {
   TextCache& cache = text_[&e];
-  if (cache.text == e.text && cache.fore == e.spec->fore && (!cache.lines.empty() || e.text.empty())) return cache;
+  if (cache.text == e.text && cache.fore == e.def->fore && (!cache.lines.empty() || e.text.empty())) return cache;
   for (TextImage& line : cache.lines) SDL_DestroyTexture(line.texture);
   cache.lines.clear();
   cache.text = e.text;
-  cache.fore = e.spec->fore;
-  const ElementSpec& spec = *e.spec;
-  const int trim = fonts_.TopTrim(spec.font);
-  for (const TextLine& line : LayoutLabelText(e.text, spec.font, spec.box.width, spec.box.height, spec.align, fonts_)) {
+  cache.fore = e.def->fore;
+  const ElementDef& def = *e.def;
+  const int trim = fonts_.TopTrim(def.font);
+  for (const TextLine& line : LayoutLabelText(e.text, def.font, def.box.width, def.box.height, def.align, fonts_)) {
     if (line.text.find_first_not_of(' ') == std::string_view::npos) continue;  // only blanks
     SDL_Rect at{line.x, line.y - trim, 0, 0};
-    if (SDL_Texture* texture = RenderLine(spec.font, line.text, spec.fore, at)) cache.lines.push_back({texture, at});
+    if (SDL_Texture* texture = RenderLine(def.font, line.text, def.fore, at)) cache.lines.push_back({texture, at});
   }
   return cache;
 }
@@ -143,15 +143,15 @@ const ScreenRenderer::TextCache& ScreenRenderer::EntryText(const Element& e) {
   cache.lines.clear();
   cache.text = e.text;
   if (!e.text.empty()) {
-    SDL_Rect at{0, -fonts_.TopTrim(e.spec->font), 0, 0};
-    if (SDL_Texture* texture = RenderLine(e.spec->font, e.text, colors::kWhite, at)) cache.lines.push_back({texture, at});
+    SDL_Rect at{0, -fonts_.TopTrim(e.def->font), 0, 0};
+    if (SDL_Texture* texture = RenderLine(e.def->font, e.text, colors::kWhite, at)) cache.lines.push_back({texture, at});
   }
   return cache;
 }
 
 void ScreenRenderer::DrawLabel(const Screen& screen, const Element& e) {
-  const Rect box = Offset(e.spec->box, screen.origin);
-  ClipTo(screen, e.spec->box);
+  const Rect box = Offset(e.def->box, screen.origin);
+  ClipTo(screen, e.def->box);
   SetColor(e.back);
   const SDL_Rect fill = ToSdl(box);
   SDL_RenderFillRect(renderer_, &fill);
@@ -162,8 +162,8 @@ void ScreenRenderer::DrawLabel(const Screen& screen, const Element& e) {
 }
 
 void ScreenRenderer::DrawPicture(const Screen& screen, const Element& e) {
-  const Rect box = Offset(e.spec->box, screen.origin);
-  ClipTo(screen, e.spec->box);
+  const Rect box = Offset(e.def->box, screen.origin);
+  ClipTo(screen, e.def->box);
   SetColor(colors::kBlack);
   const SDL_Rect fill = ToSdl(box);
   SDL_RenderFillRect(renderer_, &fill);
@@ -179,35 +179,35 @@ void ScreenRenderer::DrawPicture(const Screen& screen, const Element& e) {
 }
 
 void ScreenRenderer::DrawTextEntry(const Screen& screen, const Element& e, bool with_caret) {
-  const Rect box = Offset(e.spec->box, screen.origin);
-  ClipTo(screen, e.spec->box);
+  const Rect box = Offset(e.def->box, screen.origin);
+  ClipTo(screen, e.def->box);
   SetColor(colors::kBlack);
   const SDL_Rect fill = ToSdl(box);
   SDL_RenderFillRect(renderer_, &fill);
   // One line, raised so it sits centred in the box's height.
-  const int line_height = fonts_.LineHeight(e.spec->font);
+  const int line_height = fonts_.LineHeight(e.def->font);
   const int top = box.top + std::max(0, (box.height - line_height) / 2);
   for (const TextImage& line : EntryText(e).lines) {
     SDL_Rect dest{box.left + 1 - e.scroll, top + line.at.y, line.at.w, line.at.h};
     SDL_RenderCopy(renderer_, line.texture, nullptr, &dest);
   }
   if (with_caret) {
-    const int x = box.left + 1 - e.scroll + fonts_.TextWidth(e.spec->font, std::string_view(e.text).substr(0, e.caret));
+    const int x = box.left + 1 - e.scroll + fonts_.TextWidth(e.def->font, std::string_view(e.text).substr(0, e.caret));
     SetColor(colors::kWhite);
     SDL_RenderDrawLine(renderer_, x, top + 1, x, top + std::min(line_height, box.height) - 2);
   }
 }
 
 void ScreenRenderer::DrawShape(const Screen& screen, const Element& e) {
-  const Rect box = Offset(e.spec->box, screen.origin);
-  ClipTo(screen, e.spec->box);
+  const Rect box = Offset(e.def->box, screen.origin);
+  ClipTo(screen, e.def->box);
   const SDL_Rect r = ToSdl(box);
-  if (e.spec->filled) {
+  if (e.def->filled) {
     SetColor(e.back);
     SDL_RenderFillRect(renderer_, &r);
   }
-  SetColor(e.spec->fore);
-  if (e.spec->shape == ShapeStyle::Rectangle) {
+  SetColor(e.def->fore);
+  if (e.def->shape == ShapeStyle::Rectangle) {
     SDL_RenderDrawRect(renderer_, &r);
     return;
   }
@@ -244,8 +244,8 @@ void ScreenRenderer::DrawShape(const Screen& screen, const Element& e) {
 void ScreenRenderer::DrawLine(const Screen& screen, const Element& e) {
   const SDL_Rect bounds = ToSdl(screen.Bounds());
   SDL_RenderSetClipRect(renderer_, &bounds);
-  SetColor(e.spec->fore);
-  const Rect& ends = e.spec->box;
+  SetColor(e.def->fore);
+  const Rect& ends = e.def->box;
   SDL_RenderDrawLine(renderer_, screen.origin.x + ends.left, screen.origin.y + ends.top, screen.origin.x + ends.width,
                      screen.origin.y + ends.height);
 }

@@ -47,7 +47,7 @@ class ScreenRenderer {
   void DrawLine(const Screen& screen, const Element& e);
   const TextCache& LabelText(const Element& e);
   const TextCache& EntryText(const Element& e);
-  SDL_Texture* RenderLine(const FontSpec& font, std::string_view text, Color fore, SDL_Rect& size);
+  SDL_Texture* RenderLine(const FontStyle& font, std::string_view text, Color fore, SDL_Rect& size);
   void ClipTo(const Screen& screen, const Rect& box);
   void SetColor(Color c);
 

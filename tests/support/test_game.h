@@ -16,8 +16,8 @@ namespace zerathon::testing {
 class FixedFont : public FontMetrics {
  public:
   explicit FixedFont(int advance = 10, int line_height = 20) : advance_(advance), line_height_(line_height) {}
-  int TextWidth(const FontSpec&, std::string_view utf8) const override;
-  int LineHeight(const FontSpec&) const override { return line_height_; }
+  int TextWidth(const FontStyle&, std::string_view utf8) const override;
+  int LineHeight(const FontStyle&) const override { return line_height_; }
 
  private:
   int advance_;

@@ -15,8 +15,8 @@ namespace {
 
 using namespace campaign;
 
-const ElementSpec& SpecOf(const ScreenCatalog& catalog, ElementRef ref) {
-  for (const ElementSpec& e : catalog.Find(ref.screen)->elements) {
+const ElementDef& SpecOf(const ScreenCatalog& catalog, ElementRef ref) {
+  for (const ElementDef& e : catalog.Find(ref.screen)->elements) {
     if (e.name == ref.element) return e;
   }
   throw std::logic_error("no element " + std::string(ref.element));
@@ -39,7 +39,7 @@ class CommandScreenTest : public TestGame {
   // screen, the map colours and which screens are visible.
   std::vector<std::string> Snapshot() {
     std::vector<std::string> state;
-    for (const ElementSpec& e : catalog.Find(Form5)->elements) {
+    for (const ElementDef& e : catalog.Find(Form5)->elements) {
       const ElementRef ref{Form5, e.name};
       if (e.kind == ElementKind::Label) {
         state.push_back(screens.Caption(ref) + "/" + std::to_string(screens.BackColor(ref)));
@@ -97,12 +97,12 @@ TEST_F(CommandScreenTest, MapShowsTheStartingOwnersAtTheFormulas) {
       EXPECT_EQ(screens.Caption(label), code);
       ++squares_by_colour[screens.FillColor(square)];
 
-      const ElementSpec& s = SpecOf(catalog, square);
+      const ElementDef& s = SpecOf(catalog, square);
       EXPECT_EQ(s.box, (Rect{224 + 128 * column, 8 + 112 * row, 129, 113}));
       EXPECT_EQ(s.shape, ShapeStyle::Rectangle);
       EXPECT_TRUE(s.filled);
       EXPECT_EQ(s.fore, colors::kBlue);
-      const ElementSpec& l = SpecOf(catalog, label);
+      const ElementDef& l = SpecOf(catalog, label);
       EXPECT_EQ(l.box, (Rect{280 + 128 * column, 88 + 112 * row, 25, 25}));
       EXPECT_EQ(l.font, Vorunda(20.25));
       EXPECT_EQ(l.fore, colors::kWhite);
@@ -180,7 +180,7 @@ TEST_F(CommandScreenTest, QuitCommandsOpenTheirConfirmations) {
 
 TEST_F(CommandScreenTest, ElementsWithoutActionChangeNothing) {
   StartCampaign();
-  for (const ElementSpec& e : catalog.Find(Form5)->elements) {
+  for (const ElementDef& e : catalog.Find(Form5)->elements) {
     if (e.on_click != nullptr || e.kind == ElementKind::Line) continue;
     SCOPED_TRACE(e.name);
     const std::vector<std::string> before = Snapshot();

@@ -7,8 +7,8 @@
 namespace zerathon {
 namespace {
 
-const ElementSpec* FindSpec(const ScreenLayout& layout, std::string_view name) {
-  auto it = std::ranges::find(layout.elements, name, &ElementSpec::name);
+const ElementDef* FindSpec(const ScreenLayout& layout, std::string_view name) {
+  auto it = std::ranges::find(layout.elements, name, &ElementDef::name);
   return it == layout.elements.end() ? nullptr : &*it;
 }
 
@@ -26,7 +26,7 @@ TEST(DialogueScreenTest, BuildsFrameSpeakerPortraitTextChoicesAndButton) {
   EXPECT_TRUE(LayoutProblems(layout).empty());
   EXPECT_EQ(layout.placement, Placement::Centred);
 
-  const ElementSpec* frame = FindSpec(layout, "Shape1");
+  const ElementDef* frame = FindSpec(layout, "Shape1");
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->box, (Rect{8, 8, 513, 201}));
   EXPECT_EQ(frame->shape, ShapeStyle::RoundedRectangle);
@@ -34,7 +34,7 @@ TEST(DialogueScreenTest, BuildsFrameSpeakerPortraitTextChoicesAndButton) {
   EXPECT_EQ(frame->fore, colors::kBlue);
 
   for (std::string_view name : {"Label1", "Label2"}) {
-    const ElementSpec* label = FindSpec(layout, name);
+    const ElementDef* label = FindSpec(layout, name);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->font, Vorunda(20.25));
     EXPECT_EQ(label->fore, colors::kWhite);
@@ -43,17 +43,17 @@ TEST(DialogueScreenTest, BuildsFrameSpeakerPortraitTextChoicesAndButton) {
   }
   EXPECT_EQ(FindSpec(layout, "Label1")->box, (Rect{40, 16, 217, 25}));
 
-  const ElementSpec* portrait = FindSpec(layout, "Picture14");
+  const ElementDef* portrait = FindSpec(layout, "Picture14");
   ASSERT_NE(portrait, nullptr);
   EXPECT_EQ(portrait->box, (Rect{40, 48, 81, 89}));
   EXPECT_EQ(portrait->picture, "portrait_vorrak_commander");
 
-  const ElementSpec* choice = FindSpec(layout, "Label3");
+  const ElementDef* choice = FindSpec(layout, "Label3");
   ASSERT_NE(choice, nullptr);
   EXPECT_EQ(choice->fore, colors::kBlue);
   EXPECT_EQ(choice->on_click, on_choice);
 
-  const ElementSpec* button = FindSpec(layout, "Picture2");
+  const ElementDef* button = FindSpec(layout, "Picture2");
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->box, (Rect{232, 168, 65, 33}));
   EXPECT_EQ(button->picture, "check_mark");
@@ -67,16 +67,16 @@ TEST(DialogueScreenTest, GameDialogueScreensShareTheLayout) {
     SCOPED_TRACE(number);
     const ScreenLayout* layout = catalog.Find(ScreenId{number});
     if (layout == nullptr) continue;  // not built yet
-    const ElementSpec* frame = FindSpec(*layout, "Shape1");
+    const ElementDef* frame = FindSpec(*layout, "Shape1");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->box.left, 8);
     EXPECT_EQ(frame->box.top, 8);
-    const ElementSpec* speaker = FindSpec(*layout, "Label1");
+    const ElementDef* speaker = FindSpec(*layout, "Label1");
     ASSERT_NE(speaker, nullptr);
     EXPECT_EQ(speaker->box.width, 217);
     EXPECT_EQ(speaker->box.height, 25);
     EXPECT_TRUE(speaker->text.ends_with(':'));
-    const ElementSpec* text = FindSpec(*layout, "Label2");
+    const ElementDef* text = FindSpec(*layout, "Label2");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->box.width, 369);
     EXPECT_EQ(text->font, Vorunda(20.25));

@@ -12,10 +12,10 @@
 namespace zerathon {
 namespace {
 
-const ElementSpec* FindSpec(const ScreenCatalog& catalog, ScreenId id, std::string_view name) {
+const ElementDef* FindSpec(const ScreenCatalog& catalog, ScreenId id, std::string_view name) {
   const ScreenLayout* layout = catalog.Find(id);
   if (layout == nullptr) return nullptr;
-  for (const ElementSpec& e : layout->elements) {
+  for (const ElementDef& e : layout->elements) {
     if (e.name == name) return &e;
   }
   return nullptr;
@@ -27,7 +27,7 @@ TEST(LayoutWalk, EveryLayoutIsSoundAndEveryScreenIsDefined) {
     const ScreenLayout* layout = catalog.Find(ScreenId{n});
     ASSERT_NE(layout, nullptr) << "Form" << n;
     EXPECT_TRUE(LayoutProblems(*layout).empty()) << LayoutProblems(*layout).front();
-    for (const ElementSpec& e : layout->elements) {
+    for (const ElementDef& e : layout->elements) {
       if (!e.picture.empty()) {
         const assets::PictureAsset* picture = assets::FindPicture(e.picture);
         ASSERT_NE(picture, nullptr);
@@ -43,7 +43,7 @@ TEST(LayoutWalk, CountsOfHandlersMatchTheGame) {
   int loads = 0;
   for (const ScreenLayout* layout : catalog.All()) {
     if (layout->on_load != nullptr) ++loads;
-    for (const ElementSpec& e : layout->elements) clicks += e.on_click != nullptr ? 1 : 0;
+    for (const ElementDef& e : layout->elements) clicks += e.on_click != nullptr ? 1 : 0;
   }
   EXPECT_EQ(loads, 1);  // Form36's first-scan points
   // 91 original click handlers, Form34's no-entry button and the save notice's check-mark.
@@ -69,7 +69,7 @@ TEST(LayoutWalk, ButtonsShowTheCheckMarkOrTheNoEntrySign) {
       {Form23, "Picture1"}, {Form29, "Picture2"}, {Form34, "Picture1"}, {Form49, "Picture7"}, {Form58, "Picture7"},
   };
   auto check = [&](ScreenId id, std::string_view name, std::string_view picture) {
-    const ElementSpec* e = FindSpec(catalog, id, name);
+    const ElementDef* e = FindSpec(catalog, id, name);
     ASSERT_NE(e, nullptr) << ScreenName(id) << "." << name;
     EXPECT_EQ(e->picture, picture) << ScreenName(id) << "." << name;
     EXPECT_EQ(e->box.width, 65) << ScreenName(id) << "." << name;
@@ -97,7 +97,7 @@ TEST(LayoutWalk, DialogueScreensShowTheirSpeakersPortraits) {
       const ScreenLayout* layout = catalog.Find(ScreenId{n});
       ASSERT_NE(layout, nullptr);
       int shown = 0;
-      for (const ElementSpec& e : layout->elements) shown += e.picture == p.picture ? 1 : 0;
+      for (const ElementDef& e : layout->elements) shown += e.picture == p.picture ? 1 : 0;
       EXPECT_EQ(shown, 1) << "Form" << n << " shows " << p.picture;
     }
   }

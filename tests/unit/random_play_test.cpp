@@ -164,7 +164,7 @@ class TextMaker {
 
 // Where an element takes its clicks: the centre of its box, on the display.
 Point CentreOf(const Screen& screen, const Element& element) {
-  const Rect& b = element.spec->box;
+  const Rect& b = element.def->box;
   return Point{screen.origin.x + b.left + b.width / 2, screen.origin.y + b.top + b.height / 2};
 }
 
@@ -256,7 +256,7 @@ class RandomPlayer {
   bool ClickSomething(const Screen& screen, long step) {
     const bool any = Pick(7) == 0;
     std::vector<const Element*> candidates =
-        Reachable(screen, [any](const Element& e) { return any || e.spec->on_click != nullptr; });
+        Reachable(screen, [any](const Element& e) { return any || e.def->on_click != nullptr; });
     if (candidates.empty()) candidates = Reachable(screen, [](const Element&) { return true; });
     if (candidates.empty()) return false;
     const Element& target = *candidates[Pick(candidates.size())];
@@ -268,7 +268,7 @@ class RandomPlayer {
   // Clicks the centre of an element as a player would. Starts a fresh program
   // when the click ended it, and returns false then.
   bool Click(const Screen& screen, const Element& target, long step) {
-    const ElementRef ref{screen.id(), target.spec->name};
+    const ElementRef ref{screen.id(), target.def->name};
     const bool on_exit_button = LandsOn(CentreOf(screen, target), {&kExitButton, 1});
     Record("click " + Name(ref));
     screens_->ClickElement(ref);
@@ -288,7 +288,7 @@ class RandomPlayer {
     if (top == nullptr) return false;
     for (ElementRef ref : buttons) {
       if (top->id() != ref.screen) continue;
-      const Rect& b = top->Find(ref.element)->spec->box;
+      const Rect& b = top->Find(ref.element)->def->box;
       if (Rect{top->origin.x + b.left, top->origin.y + b.top, b.width, b.height}.Contains(at)) return true;
     }
     return false;
@@ -298,10 +298,10 @@ class RandomPlayer {
   // with the keys a player would use, then types. False when there is none.
   bool TypeInto(const Screen& screen, long step) {
     const std::vector<const Element*> entries =
-        Reachable(screen, [](const Element& e) { return e.spec->kind == ElementKind::TextBox; });
+        Reachable(screen, [](const Element& e) { return e.def->kind == ElementKind::TextBox; });
     if (entries.empty()) return false;
     const Element& chosen = *entries[Pick(entries.size())];
-    const ElementRef entry{screen.id(), chosen.spec->name};
+    const ElementRef entry{screen.id(), chosen.def->name};
     if (!Click(screen, chosen, step)) return true;
     if (Pick(4) != 0) {
       screens_->PressEditKey(EditKey::End);

@@ -52,7 +52,7 @@ TEST_F(Shipyard, TheClassTableAgreesWithTheShipyardsCaptions) {
   const std::string_view price_labels[] = {"Label9", "Label13", "Label15"};
   const std::string_view research_labels[] = {"Label12", "Label14", "Label16"};
   for (std::size_t i = 0; i < classes.size(); ++i) {
-    const economy::StarshipClassSpec& ship = classes[i];
+    const economy::ShipClassRow& ship = classes[i];
     SCOPED_TRACE(std::string(ship.name));
     EXPECT_EQ(screens.Caption({Form7, name_labels[i]}), ship.name);
     EXPECT_EQ(screens.Caption({Form7, price_labels[i]}),

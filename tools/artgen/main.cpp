@@ -13,13 +13,13 @@
 
 namespace {
 
-std::vector<std::uint8_t> Encode(const artgen::PictureSpec& spec) {
+std::vector<std::uint8_t> Encode(const artgen::PictureJob& def) {
   using artgen::FileFormat;
-  if (spec.format == FileFormat::Ico) return artgen::EncodeProgramIcon(spec.paint);
-  const artgen::Canvas canvas = spec.paint(spec.width, spec.height);
-  if (canvas.width() != spec.width || canvas.height() != spec.height)
-    throw std::runtime_error("painter made the wrong size for " + std::string(spec.file));
-  return spec.format == FileFormat::Bmp ? artgen::EncodeBmp(canvas) : artgen::EncodeJpeg(canvas);
+  if (def.format == FileFormat::Ico) return artgen::EncodeProgramIcon(def.paint);
+  const artgen::Canvas canvas = def.paint(def.width, def.height);
+  if (canvas.width() != def.width || canvas.height() != def.height)
+    throw std::runtime_error("painter made the wrong size for " + std::string(def.file));
+  return def.format == FileFormat::Bmp ? artgen::EncodeBmp(canvas) : artgen::EncodeJpeg(canvas);
 }
 
 }  // namespace
@@ -32,11 +32,11 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    for (const artgen::PictureSpec& spec : artgen::AllPictureSpecs()) {
-      const std::vector<std::uint8_t> bytes = Encode(spec);
-      std::ofstream out(folder / spec.file, std::ios::binary | std::ios::trunc);
+    for (const artgen::PictureJob& def : artgen::AllPictureJobs()) {
+      const std::vector<std::uint8_t> bytes = Encode(def);
+      std::ofstream out(folder / def.file, std::ios::binary | std::ios::trunc);
       out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-      if (!out) throw std::runtime_error("cannot write " + (folder / spec.file).string());
+      if (!out) throw std::runtime_error("cannot write " + (folder / def.file).string());
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "artgen: %s\n", e.what());

@@ -9,7 +9,7 @@ namespace artgen {
 
 enum class FileFormat { Jpeg, Bmp, Ico };
 
-struct PictureSpec {
+struct PictureJob {
   std::string_view file;  // under assets/
   FileFormat format;
   int width;
@@ -17,6 +17,6 @@ struct PictureSpec {
   Painter paint;  // for the icon: paints one of its images at any size
 };
 
-std::span<const PictureSpec> AllPictureSpecs();
+std::span<const PictureJob> AllPictureJobs();
 
 }  // namespace artgen

@@ -19,11 +19,11 @@ enum class ElementKind { Label, PictureBox, TextBox, Shape, Line };
 enum class Align { Left, Centre };
 enum class ShapeStyle { Rectangle, RoundedRectangle };
 
-struct ElementSpec {
+struct ElementDef {
   ElementKind kind = ElementKind::Label;
   std::string_view name;
   Rect box;              // a line's box holds its end points: (left, top) to (width, height)
-  FontSpec font;         // labels and text entries
+  FontStyle font;         // labels and text entries
   Color fore = colors::kWhite;   // label text, shape outline, line colour
   Color back = colors::kBlack;   // label background, shape fill
   Align align = Align::Left;
@@ -41,10 +41,10 @@ struct ElementRef {
 };
 
 // Builders that keep the layout tables short and readable.
-constexpr ElementSpec MakeLabel(std::string_view name, Rect box, FontSpec font, Color fore,
+constexpr ElementDef MakeLabel(std::string_view name, Rect box, FontStyle font, Color fore,
                                 std::string_view text, Align align = Align::Left,
                                 Handler on_click = nullptr) {
-  ElementSpec e;
+  ElementDef e;
   e.kind = ElementKind::Label;
   e.name = name;
   e.box = box;
@@ -56,9 +56,9 @@ constexpr ElementSpec MakeLabel(std::string_view name, Rect box, FontSpec font, 
   return e;
 }
 
-constexpr ElementSpec MakePicture(std::string_view name, Rect box, std::string_view picture,
+constexpr ElementDef MakePicture(std::string_view name, Rect box, std::string_view picture,
                                   Handler on_click = nullptr) {
-  ElementSpec e;
+  ElementDef e;
   e.kind = ElementKind::PictureBox;
   e.name = name;
   e.box = box;
@@ -67,9 +67,9 @@ constexpr ElementSpec MakePicture(std::string_view name, Rect box, std::string_v
   return e;
 }
 
-constexpr ElementSpec MakeTextEntry(std::string_view name, Rect box, FontSpec font,
+constexpr ElementDef MakeTextEntry(std::string_view name, Rect box, FontStyle font,
                                     Align align = Align::Left) {
-  ElementSpec e;
+  ElementDef e;
   e.kind = ElementKind::TextBox;
   e.name = name;
   e.box = box;
@@ -79,8 +79,8 @@ constexpr ElementSpec MakeTextEntry(std::string_view name, Rect box, FontSpec fo
 }
 
 // The rounded, unfilled outline that frames every pop-up screen.
-constexpr ElementSpec MakeFrame(std::string_view name, Rect box, Color outline = colors::kBlue) {
-  ElementSpec e;
+constexpr ElementDef MakeFrame(std::string_view name, Rect box, Color outline = colors::kBlue) {
+  ElementDef e;
   e.kind = ElementKind::Shape;
   e.name = name;
   e.box = box;
@@ -90,22 +90,22 @@ constexpr ElementSpec MakeFrame(std::string_view name, Rect box, Color outline =
 }
 
 // A square-cornered, unfilled outline, such as the frame of a text entry.
-constexpr ElementSpec MakeOutline(std::string_view name, Rect box, Color outline = colors::kBlue) {
-  ElementSpec e = MakeFrame(name, box, outline);
+constexpr ElementDef MakeOutline(std::string_view name, Rect box, Color outline = colors::kBlue) {
+  ElementDef e = MakeFrame(name, box, outline);
   e.shape = ShapeStyle::Rectangle;
   return e;
 }
 
-constexpr ElementSpec MakeFilledRect(std::string_view name, Rect box, Color outline, Color fill) {
-  ElementSpec e = MakeOutline(name, box, outline);
+constexpr ElementDef MakeFilledRect(std::string_view name, Rect box, Color outline, Color fill) {
+  ElementDef e = MakeOutline(name, box, outline);
   e.filled = true;
   e.back = fill;
   return e;
 }
 
-constexpr ElementSpec MakeLine(std::string_view name, Point from, Point to,
+constexpr ElementDef MakeLine(std::string_view name, Point from, Point to,
                                Color colour = colors::kBlue) {
-  ElementSpec e;
+  ElementDef e;
   e.kind = ElementKind::Line;
   e.name = name;
   e.box = Rect{from.x, from.y, to.x, to.y};
