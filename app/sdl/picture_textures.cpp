@@ -25,9 +25,15 @@ SDL_Texture* PictureTextures::Get(const Picture& picture) {
   auto found = textures_.find(&picture);
   if (found != textures_.end()) return found->second;
   SDL_Texture* texture = nullptr;
-  if (SDL_Surface* surface = DecodePicture(picture)) {
-    texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
+  if (SDL_Surface* decoded = DecodePicture(picture)) {
+    // Convert to the renderer's own format first and let the decoded copy go, so a
+    // large picture never has three copies alive at once.
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (converted != nullptr) {
+      texture = SDL_CreateTextureFromSurface(renderer_, converted);
+      SDL_FreeSurface(converted);
+    }
   }
   if (texture == nullptr) {
     std::fprintf(stderr, "zerathon: picture %.*s could not be decoded\n", static_cast<int>(picture.name.size()),
