@@ -11,7 +11,7 @@
 
 #include "app/sdl/bench_probe.h"
 #include "assets/icon_file.h"
-#include "app/sdl/picture_textures.h"
+#include "app/sdl/picture_surfaces.h"
 #include "assets/picture_catalog.h"
 #include "framework/letterbox.h"
 
@@ -48,12 +48,11 @@ GameWindow::GameWindow() {
 #endif
   // The first click after the window gains focus must count.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // Plain 2D screens: the software renderer starts faster and needs no OpenGL.
+  // Plain 2D screens drawn straight into the window's framebuffer: no OpenGL, which
+  // starts faster and takes far less memory.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   // Ctrl+C and a kill end the process; the window's close request asks first.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlFailure("SDL could not start");
   if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
@@ -63,18 +62,16 @@ GameWindow::GameWindow() {
   if (window_ == nullptr) throw SdlFailure("the window could not be opened");
   SDL_SetWindowMinimumSize(window_, kDisplayWidth / 4, kDisplayHeight / 4);
   SetWindowIcon(window_);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  if (renderer_ == nullptr) throw SdlFailure("the window cannot be drawn");
+  if (SDL_GetWindowSurface(window_) == nullptr) throw SdlFailure("the window cannot be drawn");
   SDL_StopTextInput();
   fonts_ = std::make_unique<FontLibrary>();
-  drawer_ = std::make_unique<ScreenRenderer>(renderer_, *fonts_);
+  drawer_ = std::make_unique<ScreenRenderer>(*fonts_);
 }
 
 GameWindow::~GameWindow() {
   drawer_.reset();
   fonts_.reset();
-  if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   IMG_Quit();
   TTF_Quit();
@@ -89,31 +86,28 @@ std::optional<Point> GameWindow::ToDisplay(int window_x, int window_y) const {
 }
 
 void GameWindow::Present(ScreenManager& screens) {
-  int out_w = 0;
-  int out_h = 0;
-  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (window == nullptr) return;
   const bool caret = keyboard_focus_ && text_input_on_;
-  if (out_w == kDisplayWidth && out_h == kDisplayHeight) {
+  if (window->w == kDisplayWidth && window->h == kDisplayHeight) {
     // At 1:1 the display is the window: draw straight into it.
-    drawer_->Draw(screens, caret);
+    drawer_->Draw(screens, caret, window);
   } else {
     // Scaled: draw the display at its own size, then scale it with filtering so that
     // one-pixel lines survive a reduction.
-    if (canvas_ == nullptr) {
-      canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kDisplayWidth,
-                                  kDisplayHeight);
-      SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
+    if (canvas_ == nullptr || canvas_->format->format != window->format->format) {
+      if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
+      canvas_ = SDL_CreateRGBSurfaceWithFormat(0, kDisplayWidth, kDisplayHeight, window->format->BitsPerPixel,
+                                               window->format->format);
+      if (canvas_ == nullptr) return;
     }
-    SDL_SetRenderTarget(renderer_, canvas_);
-    drawer_->Draw(screens, caret);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const Rect fit = FitDisplay(out_w, out_h);
-    const SDL_Rect dest{fit.left, fit.top, fit.width, fit.height};
-    SDL_RenderCopy(renderer_, canvas_, nullptr, &dest);
+    drawer_->Draw(screens, caret, canvas_);
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    const Rect fit = FitDisplay(window->w, window->h);
+    SDL_Rect dest{fit.left, fit.top, fit.width, fit.height};
+    if (SDL_SoftStretchLinear(canvas_, nullptr, window, &dest) != 0) SDL_BlitScaled(canvas_, nullptr, window, &dest);
   }
-  SDL_RenderPresent(renderer_);
+  SDL_UpdateWindowSurface(window_);
   probe::Presented();
   drawn_revision_ = screens.Revision();
   dirty_ = false;
@@ -241,7 +235,6 @@ void GameWindow::Handle(const SDL_Event& event, ScreenManager& screens) {
 
 int GameWindow::Run(ScreenManager& screens) {
   screens.SetFontMetrics(fonts_.get());
-  for (const Screen* screen : screens.VisibleScreens()) drawer_->Prepare(*screen);
   UpdateTextInput(screens);
   Present(screens);
   SDL_Event event;

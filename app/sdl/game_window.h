@@ -35,8 +35,7 @@ class GameWindow {
   std::optional<Point> ToDisplay(int window_x, int window_y) const;
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* canvas_ = nullptr;  // the 1024x768 display, scaled into the window
+  SDL_Surface* canvas_ = nullptr;  // the 1024x768 display, when it must be scaled into the window
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<ScreenRenderer> drawer_;
   bool press_taken_ = false;      // the last press counted as the start of a click

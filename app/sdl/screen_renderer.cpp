@@ -3,7 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 
 namespace zerathon::sdl {
 namespace {
@@ -43,32 +43,33 @@ int Layer(const ElementDef& def) {
 
 }  // namespace
 
-ScreenRenderer::ScreenRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), fonts_(fonts), pictures_(renderer) {}
-
 ScreenRenderer::~ScreenRenderer() {
   for (auto& [element, cache] : text_) {
-    for (TextImage& line : cache.lines) SDL_DestroyTexture(line.texture);
+    for (TextImage& line : cache.lines) SDL_FreeSurface(line.surface);
   }
 }
 
-void ScreenRenderer::SetColor(Color c) { SDL_SetRenderDrawColor(renderer_, RedOf(c), GreenOf(c), BlueOf(c), 255); }
+void ScreenRenderer::Fill(const Rect& r, Color c) {
+  const SDL_Rect rect = ToSdl(r);
+  SDL_FillRect(target_, &rect, SDL_MapRGB(target_->format, RedOf(c), GreenOf(c), BlueOf(c)));
+}
+
+void ScreenRenderer::Plot(int x, int y, Color c) { Fill(Rect{x, y, 1, 1}, c); }
+
+void ScreenRenderer::Blit(SDL_Surface* image, int x, int y) {
+  SDL_Rect dest{x, y, image->w, image->h};
+  SDL_BlitSurface(image, nullptr, target_, &dest);
+}
 
 void ScreenRenderer::ClipTo(const Screen& screen, const Rect& box) {
   const SDL_Rect clip = ToSdl(Intersect(screen.Bounds(), Offset(box, screen.origin)));
-  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetClipRect(target_, &clip);
 }
 
-void ScreenRenderer::Prepare(const Screen& screen) {
-  for (const Element& e : screen.elements) {
-    if (e.picture != nullptr) pictures_.Get(*e.picture);
-  }
-}
-
-void ScreenRenderer::Draw(const ScreenManager& screens, bool caret_visible) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SetColor(colors::kBlack);
-  SDL_RenderClear(renderer_);
+void ScreenRenderer::Draw(const ScreenManager& screens, bool caret_visible, SDL_Surface* target) {
+  target_ = target;
+  SDL_SetClipRect(target_, nullptr);
+  Fill(Rect{0, 0, kDisplayWidth, kDisplayHeight}, colors::kBlack);
   const Element* caret_entry = nullptr;
   if (caret_visible) {
     if (const auto focused = screens.FocusedTextEntry()) {
@@ -76,14 +77,13 @@ void ScreenRenderer::Draw(const ScreenManager& screens, bool caret_visible) {
     }
   }
   for (const Screen* screen : screens.VisibleScreens()) DrawScreen(*screen, caret_entry);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetClipRect(target_, nullptr);
+  target_ = nullptr;
 }
 
 void ScreenRenderer::DrawScreen(const Screen& screen, const Element* caret_entry) {
-  const SDL_Rect bounds = ToSdl(screen.Bounds());
-  SDL_RenderSetClipRect(renderer_, &bounds);
-  SetColor(colors::kBlack);
-  SDL_RenderFillRect(renderer_, &bounds);
+  ClipTo(screen, Rect{0, 0, screen.layout->width, screen.layout->height});
+  Fill(screen.Bounds(), colors::kBlack);
   for (int layer = 0; layer < 4; ++layer) {
     for (const Element& e : screen.elements) {
       if (Layer(*e.def) != layer) continue;
@@ -108,43 +108,37 @@ void ScreenRenderer::DrawScreen(const Screen& screen, const Element* caret_entry
   }
 }
 
-SDL_Texture* ScreenRenderer::RenderLine(const FontStyle& font, std::string_view text, Color fore, SDL_Rect& size) {
-  const std::string line(text);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(fonts_.Open(font), line.c_str(), ToSdl(fore));
-  if (surface == nullptr) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  size.w = surface->w;
-  size.h = surface->h;
-  SDL_FreeSurface(surface);
-  return texture;
+bool ScreenRenderer::Stale(const Element& e, Color fore) {
+  TextCache& cache = text_[&e];
+  if (cache.valid && cache.text == e.text && cache.fore == fore) return false;
+  for (TextImage& line : cache.lines) SDL_FreeSurface(line.surface);
+  cache.lines.clear();
+  cache.text = e.text;
+  cache.fore = fore;
+  cache.valid = true;
+  return true;
 }
 
 const ScreenRenderer::TextCache& ScreenRenderer::LabelText(const Element& e) {
   TextCache& cache = text_[&e];
-  if (cache.text == e.text && cache.fore == e.def->fore && (!cache.lines.empty() || e.text.empty())) return cache;
-  for (TextImage& line : cache.lines) SDL_DestroyTexture(line.texture);
-  cache.lines.clear();
-  cache.text = e.text;
-  cache.fore = e.def->fore;
+  if (!Stale(e, e.def->fore)) return cache;
   const ElementDef& def = *e.def;
   const int trim = fonts_.TopTrim(def.font);
   for (const TextLine& line : LayoutLabelText(e.text, def.font, def.box.width, def.box.height, def.align, fonts_)) {
     if (line.text.find_first_not_of(' ') == std::string_view::npos) continue;  // only blanks
-    SDL_Rect at{line.x, line.y - trim, 0, 0};
-    if (SDL_Texture* texture = RenderLine(def.font, line.text, def.fore, at)) cache.lines.push_back({texture, at});
+    const std::string text(line.text);
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(fonts_.Open(def.font), text.c_str(), ToSdl(def.fore))) {
+      cache.lines.push_back({s, SDL_Point{line.x, line.y - trim}});
+    }
   }
   return cache;
 }
 
 const ScreenRenderer::TextCache& ScreenRenderer::EntryText(const Element& e) {
   TextCache& cache = text_[&e];
-  if (cache.text == e.text && (!cache.lines.empty() || e.text.empty())) return cache;
-  for (TextImage& line : cache.lines) SDL_DestroyTexture(line.texture);
-  cache.lines.clear();
-  cache.text = e.text;
-  if (!e.text.empty()) {
-    SDL_Rect at{0, -fonts_.TopTrim(e.def->font), 0, 0};
-    if (SDL_Texture* texture = RenderLine(e.def->font, e.text, colors::kWhite, at)) cache.lines.push_back({texture, at});
+  if (!Stale(e, colors::kWhite) || e.text.empty()) return cache;
+  if (SDL_Surface* s = TTF_RenderUTF8_Blended(fonts_.Open(e.def->font), e.text.c_str(), ToSdl(colors::kWhite))) {
+    cache.lines.push_back({s, SDL_Point{0, -fonts_.TopTrim(e.def->font)}});
   }
   return cache;
 }
@@ -152,85 +146,58 @@ const ScreenRenderer::TextCache& ScreenRenderer::EntryText(const Element& e) {
 void ScreenRenderer::DrawLabel(const Screen& screen, const Element& e) {
   const Rect box = Offset(e.def->box, screen.origin);
   ClipTo(screen, e.def->box);
-  SetColor(e.back);
-  const SDL_Rect fill = ToSdl(box);
-  SDL_RenderFillRect(renderer_, &fill);
-  for (const TextImage& line : LabelText(e).lines) {
-    SDL_Rect dest{box.left + line.at.x, box.top + line.at.y, line.at.w, line.at.h};
-    SDL_RenderCopy(renderer_, line.texture, nullptr, &dest);
-  }
+  Fill(box, e.back);
+  for (const TextImage& line : LabelText(e).lines) Blit(line.surface, box.left + line.at.x, box.top + line.at.y);
 }
 
 void ScreenRenderer::DrawPicture(const Screen& screen, const Element& e) {
   const Rect box = Offset(e.def->box, screen.origin);
   ClipTo(screen, e.def->box);
-  SetColor(colors::kBlack);
-  const SDL_Rect fill = ToSdl(box);
-  SDL_RenderFillRect(renderer_, &fill);
+  Fill(box, colors::kBlack);
   if (e.picture == nullptr) return;
-  if (SDL_Texture* texture = pictures_.Get(*e.picture)) {
-    // Natural size from the box's top-left corner; the clip cuts what lies beyond.
-    int w = 0;
-    int h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const SDL_Rect dest{box.left, box.top, w, h};
-    SDL_RenderCopy(renderer_, texture, nullptr, &dest);
-  }
+  // Natural size from the box's top-left corner; the clip cuts what lies beyond.
+  if (SDL_Surface* image = pictures_.Get(*e.picture, target_->format)) Blit(image, box.left, box.top);
 }
 
 void ScreenRenderer::DrawTextEntry(const Screen& screen, const Element& e, bool with_caret) {
   const Rect box = Offset(e.def->box, screen.origin);
   ClipTo(screen, e.def->box);
-  SetColor(colors::kBlack);
-  const SDL_Rect fill = ToSdl(box);
-  SDL_RenderFillRect(renderer_, &fill);
-  // One line, raised so it sits centred in the box's height.
+  Fill(box, colors::kBlack);
+  // One line, centred in the box's height.
   const int line_height = fonts_.LineHeight(e.def->font);
   const int top = box.top + std::max(0, (box.height - line_height) / 2);
-  for (const TextImage& line : EntryText(e).lines) {
-    SDL_Rect dest{box.left + 1 - e.scroll, top + line.at.y, line.at.w, line.at.h};
-    SDL_RenderCopy(renderer_, line.texture, nullptr, &dest);
-  }
+  for (const TextImage& line : EntryText(e).lines) Blit(line.surface, box.left + 1 - e.scroll, top + line.at.y);
   if (with_caret) {
     const int x = box.left + 1 - e.scroll + fonts_.TextWidth(e.def->font, std::string_view(e.text).substr(0, e.caret));
-    SetColor(colors::kWhite);
-    SDL_RenderDrawLine(renderer_, x, top + 1, x, top + std::min(line_height, box.height) - 2);
+    Fill(Rect{x, top + 1, 1, std::max(1, std::min(line_height, box.height) - 2)}, colors::kWhite);
   }
 }
 
 void ScreenRenderer::DrawShape(const Screen& screen, const Element& e) {
   const Rect box = Offset(e.def->box, screen.origin);
   ClipTo(screen, e.def->box);
-  const SDL_Rect r = ToSdl(box);
-  if (e.def->filled) {
-    SetColor(e.back);
-    SDL_RenderFillRect(renderer_, &r);
-  }
-  SetColor(e.def->fore);
-  if (e.def->shape == ShapeStyle::Rectangle) {
-    SDL_RenderDrawRect(renderer_, &r);
-    return;
-  }
-  const int radius = std::min(kCornerRadius, std::min(box.width, box.height) / 2);
+  if (e.def->filled) Fill(box, e.back);
+  const Color c = e.def->fore;
   const int l = box.left;
   const int t = box.top;
-  const int rr = box.Right() - 1;
+  const int r = box.Right() - 1;
   const int b = box.Bottom() - 1;
-  SDL_RenderDrawLine(renderer_, l + radius, t, rr - radius, t);
-  SDL_RenderDrawLine(renderer_, l + radius, b, rr - radius, b);
-  SDL_RenderDrawLine(renderer_, l, t + radius, l, b - radius);
-  SDL_RenderDrawLine(renderer_, rr, t + radius, rr, b - radius);
+  const int radius = e.def->shape == ShapeStyle::Rectangle ? 0 : std::min(kCornerRadius, std::min(box.width, box.height) / 2);
+  Fill(Rect{l + radius, t, box.width - 2 * radius, 1}, c);
+  Fill(Rect{l + radius, b, box.width - 2 * radius, 1}, c);
+  Fill(Rect{l, t + radius, 1, box.height - 2 * radius}, c);
+  Fill(Rect{r, t + radius, 1, box.height - 2 * radius}, c);
   // Quarter circles by the midpoint rule, one pixel wide.
   int x = radius;
   int y = 0;
   int err = 1 - radius;
-  while (x >= y) {
+  while (radius > 0 && x >= y) {
     const SDL_Point points[] = {
-        {rr - radius + x, b - radius + y}, {rr - radius + y, b - radius + x}, {l + radius - x, b - radius + y},
+        {r - radius + x, b - radius + y}, {r - radius + y, b - radius + x}, {l + radius - x, b - radius + y},
         {l + radius - y, b - radius + x}, {l + radius - x, t + radius - y}, {l + radius - y, t + radius - x},
-        {rr - radius + x, t + radius - y}, {rr - radius + y, t + radius - x},
+        {r - radius + x, t + radius - y}, {r - radius + y, t + radius - x},
     };
-    SDL_RenderDrawPoints(renderer_, points, 8);
+    for (const SDL_Point& p : points) Plot(p.x, p.y, c);
     ++y;
     if (err < 0) {
       err += 2 * y + 1;
@@ -242,12 +209,30 @@ void ScreenRenderer::DrawShape(const Screen& screen, const Element& e) {
 }
 
 void ScreenRenderer::DrawLine(const Screen& screen, const Element& e) {
-  const SDL_Rect bounds = ToSdl(screen.Bounds());
-  SDL_RenderSetClipRect(renderer_, &bounds);
-  SetColor(e.def->fore);
-  const Rect& ends = e.def->box;
-  SDL_RenderDrawLine(renderer_, screen.origin.x + ends.left, screen.origin.y + ends.top, screen.origin.x + ends.width,
-                     screen.origin.y + ends.height);
+  ClipTo(screen, Rect{0, 0, screen.layout->width, screen.layout->height});
+  // End points are stored in the box: (left, top) to (width, height).
+  int x0 = screen.origin.x + e.def->box.left;
+  int y0 = screen.origin.y + e.def->box.top;
+  const int x1 = screen.origin.x + e.def->box.width;
+  const int y1 = screen.origin.y + e.def->box.height;
+  const int dx = std::abs(x1 - x0);
+  const int dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1;
+  const int sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  while (true) {
+    Plot(x0, y0, e.def->fore);
+    if (x0 == x1 && y0 == y1) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
 }
 
 }  // namespace zerathon::sdl

@@ -1,6 +1,7 @@
 #pragma once
-// Draws the visible screens of a ScreenManager, back to front, each element in its
-// stacking layer. It only reads the screens; input goes elsewhere.
+// Draws the visible screens of a ScreenManager onto a 1024x768 surface, back to
+// front, each element in its stacking layer. It only reads the screens; input goes
+// elsewhere.
 #include <SDL.h>
 
 #include <map>
@@ -8,34 +9,32 @@
 #include <vector>
 
 #include "app/sdl/font_library.h"
-#include "app/sdl/picture_textures.h"
+#include "app/sdl/picture_surfaces.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::sdl {
 
 class ScreenRenderer {
  public:
-  ScreenRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+  explicit ScreenRenderer(FontLibrary& fonts) : fonts_(fonts) {}
   ~ScreenRenderer();
   ScreenRenderer(const ScreenRenderer&) = delete;
   ScreenRenderer& operator=(const ScreenRenderer&) = delete;
 
-  // Draws the display (1024x768, at the renderer's origin) as the screens stand.
-  // `caret_visible` draws the caret of the focused text entry.
-  void Draw(const ScreenManager& screens, bool caret_visible);
-
-  // Decodes the pictures a screen holds, so its first showing does not wait.
-  void Prepare(const Screen& screen);
+  // Draws the display as the screens stand onto `target`, whose top-left corner is
+  // the display's. `caret_visible` draws the caret of the focused text entry.
+  void Draw(const ScreenManager& screens, bool caret_visible, SDL_Surface* target);
 
  private:
   struct TextImage {
-    SDL_Texture* texture = nullptr;
-    SDL_Rect at{};  // relative to the element's box
+    SDL_Surface* surface = nullptr;
+    SDL_Point at{};  // relative to the element's box
   };
   // Rendered lines of one label or text entry, kept until its text changes.
   struct TextCache {
     std::string text;
     Color fore = 0;
+    bool valid = false;
     std::vector<TextImage> lines;
   };
 
@@ -47,14 +46,18 @@ class ScreenRenderer {
   void DrawLine(const Screen& screen, const Element& e);
   const TextCache& LabelText(const Element& e);
   const TextCache& EntryText(const Element& e);
-  SDL_Texture* RenderLine(const FontStyle& font, std::string_view text, Color fore, SDL_Rect& size);
+  // Drops an element's rendered lines when its text or colour changed; true when
+  // they must be rendered again.
+  bool Stale(const Element& e, Color fore);
   void ClipTo(const Screen& screen, const Rect& box);
-  void SetColor(Color c);
+  void Fill(const Rect& r, Color c);
+  void Plot(int x, int y, Color c);
+  void Blit(SDL_Surface* image, int x, int y);
 
-  SDL_Renderer* renderer_;
   FontLibrary& fonts_;
-  PictureTextures pictures_;
+  PictureSurfaces pictures_;
   std::map<const Element*, TextCache> text_;
+  SDL_Surface* target_ = nullptr;
 };
 
 }  // namespace zerathon::sdl

@@ -43,12 +43,11 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out);
   if (TTF_Init() != 0) return 1;
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, kDisplayWidth, kDisplayHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
-  if (canvas == nullptr || renderer == nullptr) return 1;
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, kDisplayWidth, kDisplayHeight, 32, SDL_PIXELFORMAT_RGB888);
+  if (canvas == nullptr) return 1;
   {
     sdl::FontLibrary fonts;
-    sdl::ScreenRenderer drawer(renderer, fonts);
+    sdl::ScreenRenderer drawer(fonts);
     const ScreenCatalog catalog = BuildGameCatalog();
     for (const ScreenLayout* layout : catalog.All()) {
       if (layout->never_shown || layout->id == Form27) continue;
@@ -62,12 +61,11 @@ int main(int argc, char** argv) {
         if (!front_end) SetUpCampaign(screens);
         screens.Show(layout->id);
       }
-      drawer.Draw(screens, false);
-      SDL_RenderPresent(renderer);
+      drawer.Draw(screens, false, canvas);
       // A pop-up alone, cut out of the display at its place.
       const Rect bounds = screens.FindScreen(layout->id)->Bounds();
       SDL_Rect from{bounds.left, bounds.top, bounds.width, bounds.height};
-      SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, 32, SDL_PIXELFORMAT_RGB888);
       SDL_BlitSurface(canvas, &from, shot, nullptr);
       const std::string file = (out / (ScreenName(layout->id) + ".png")).string();
       const int saved = IMG_SavePNG(shot, file.c_str());
@@ -78,7 +76,6 @@ int main(int argc, char** argv) {
       }
     }
   }
-  SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(canvas);
   TTF_Quit();
   return 0;

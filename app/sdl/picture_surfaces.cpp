@@ -1,0 +1,39 @@
+#include "app/sdl/picture_surfaces.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+
+namespace zerathon::sdl {
+
+SDL_Surface* DecodePicture(const Picture& picture) {
+  if (picture.bytes.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(picture.bytes.data(), static_cast<int>(picture.bytes.size()));
+  if (rw == nullptr) return nullptr;
+  SDL_Surface* surface = picture.format == assets::PictureFormat::Ico ? IMG_LoadICO_RW(rw) : IMG_Load_RW(rw, 0);
+  SDL_RWclose(rw);
+  return surface;
+}
+
+PictureSurfaces::~PictureSurfaces() {
+  for (auto& [picture, surface] : surfaces_) SDL_FreeSurface(surface);
+}
+
+SDL_Surface* PictureSurfaces::Get(const Picture& picture, const SDL_PixelFormat* format) {
+  auto found = surfaces_.find(&picture);
+  if (found != surfaces_.end()) return found->second;
+  SDL_Surface* ready = nullptr;
+  if (SDL_Surface* decoded = DecodePicture(picture)) {
+    // One conversion to the drawing surface's format, so drawing is a plain copy.
+    ready = SDL_ConvertSurface(decoded, format, 0);
+    SDL_FreeSurface(decoded);
+  }
+  if (ready == nullptr) {
+    std::fprintf(stderr, "zerathon: picture %.*s could not be decoded\n", static_cast<int>(picture.name.size()),
+                 picture.name.data());
+  }
+  surfaces_[&picture] = ready;
+  return ready;
+}
+
+}  // namespace zerathon::sdl

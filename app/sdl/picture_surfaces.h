@@ -1,0 +1,31 @@
+#pragma once
+// Decodes the built-in pictures with SDL2_image, each once on first need, into
+// surfaces in the format of the surface they are drawn on. It does not decide where
+// pictures are drawn.
+#include <SDL.h>
+
+#include <map>
+
+#include "framework/screen.h"
+
+namespace zerathon::sdl {
+
+class PictureSurfaces {
+ public:
+  PictureSurfaces() = default;
+  ~PictureSurfaces();
+  PictureSurfaces(const PictureSurfaces&) = delete;
+  PictureSurfaces& operator=(const PictureSurfaces&) = delete;
+
+  // The picture as a surface in `format`, or null when it cannot be decoded (then
+  // the box stays black, as for no picture).
+  SDL_Surface* Get(const Picture& picture, const SDL_PixelFormat* format);
+
+ private:
+  std::map<const Picture*, SDL_Surface*> surfaces_;
+};
+
+// Decodes a picture into a new surface (the caller frees it), or null.
+SDL_Surface* DecodePicture(const Picture& picture);
+
+}  // namespace zerathon::sdl
