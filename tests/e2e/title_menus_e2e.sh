@@ -48,6 +48,20 @@ expect_pixel 227 300 $BLUE "credits brought forward"
 click 515 663
 expect_pixel 227 300 $BLACK "credits closed"
 
+# A resized window keeps the display's proportions: 800x800 shows it at 800x600 with
+# bars above and below, and clicks are mapped back through the bars.
+xdotool windowsize "$GAME_WINDOW" 800 800
+sleep 0.5
+expect_pixel 400 50 $BLACK "the bar above the display"
+click 169 416                 # the single player banner, scaled
+expect_not_pixel 391 290 $BLACK "the game menu's frame, scaled"
+click 402 490                 # its no-entry button, scaled
+expect_pixel 391 290 $BLACK "the game menu closed"
+click 400 50                  # a click in a bar does nothing
+expect_running "after a click in the bar"
+xdotool windowsize "$GAME_WINDOW" 1024 768
+sleep 0.5
+
 # The window's close request shows the exit confirmation and nothing else.
 request_close
 expect_pixel 470 307 $DEEP_BLUE "exit confirmation after the close request"
