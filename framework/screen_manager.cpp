@@ -269,28 +269,25 @@ std::optional<ElementRef> ScreenManager::FocusedTextEntry() const {
   return ElementRef{s->id(), e.def->name};
 }
 
-void ScreenManager::TypeText(std::string_view utf8) {
+template <typename Edit>
+void ScreenManager::EditFocusedEntry(Edit edit) {
   const auto ref = FocusedTextEntry();
   if (!ref) return;
   Element& e = Resolve(*ref, ElementKind::TextBox);
   EditState state{std::move(e.text), e.caret};
-  InsertText(state, utf8);
+  edit(state);
   e.text = std::move(state.text);
   e.caret = state.caret;
   KeepCaretVisible(e);
   Changed();
 }
 
+void ScreenManager::TypeText(std::string_view utf8) {
+  EditFocusedEntry([&](EditState& state) { InsertText(state, utf8); });
+}
+
 void ScreenManager::PressEditKey(EditKey key) {
-  const auto ref = FocusedTextEntry();
-  if (!ref) return;
-  Element& e = Resolve(*ref, ElementKind::TextBox);
-  EditState state{std::move(e.text), e.caret};
-  ApplyKey(state, key);
-  e.text = std::move(state.text);
-  e.caret = state.caret;
-  KeepCaretVisible(e);
-  Changed();
+  EditFocusedEntry([&](EditState& state) { ApplyKey(state, key); });
 }
 
 void ScreenManager::MoveFocus(FocusKey key) {

@@ -98,6 +98,9 @@ class ScreenManager {
   void Focus(Screen& screen, int element);
   void PlaceCaret(Element& entry, int local_x);
   void KeepCaretVisible(Element& entry);
+  // Applies an edit to the focused text entry of the front screen, if there is one.
+  template <typename Edit>
+  void EditFocusedEntry(Edit edit);
   Screen* FrontScreen();
   const Screen* FrontScreen() const;
   void Changed() { ++revision_; }

@@ -10,4 +10,20 @@ int FixedFont::TextWidth(const FontStyle&, std::string_view utf8) const {
   return characters * advance_;
 }
 
+void TestGame::StartNewCampaign(std::string_view name, std::string_view credits) {
+  Click({Form1, "Picture1"});
+  Click({Form58, "Label2"});
+  screens.SetText({Form3, "Text1"}, name);
+  screens.SetText({Form3, "Text2"}, credits);
+  Click({Form3, "Picture1"});
+  Click({Form4, "Picture1"});
+  ASSERT_TRUE(Visible(Form5));
+}
+
+void TestGame::MoveTo(std::string_view code) {
+  Click({Form5, "Label47"});
+  screens.SetText({Form14, "Text1"}, code);
+  Click({Form14, "Picture2"});
+}
+
 }  // namespace zerathon::testing

@@ -36,6 +36,12 @@ class TestGame : public ::testing::Test {
   void Click(ElementRef element) { screens.ClickElement(element); }
   bool Visible(ScreenId id) const { return screens.IsVisible(id); }
 
+  // A campaign started as a player starts one: "Single Player", "New Game", the name
+  // and the credits, the check-mark, then the Accord.
+  void StartNewCampaign(std::string_view name, std::string_view credits);
+  // "Move Ship", the code typed into the destination prompt, then its check-mark.
+  void MoveTo(std::string_view code);
+
   FixedFont font;
   ScreenCatalog catalog = BuildGameCatalog();
   ScreenManager screens;

@@ -26,13 +26,7 @@ class CommandScreenTest : public TestGame {
  protected:
   // A campaign started the way a player starts one.
   void StartCampaign(std::string_view name = "Kay", std::string_view credits = "5000") {
-    Click({Form1, "Picture1"});
-    Click({Form58, "Label2"});
-    screens.SetText({Form3, "Text1"}, name);
-    screens.SetText({Form3, "Text2"}, credits);
-    Click({Form3, "Picture1"});
-    Click({Form4, "Picture1"});
-    ASSERT_TRUE(Visible(Form5));
+    StartNewCampaign(name, credits);
   }
 
   // Everything a click could change: every caption and picture of the command

@@ -22,11 +22,8 @@ using campaign::ResearchPoints;
 using campaign::ShieldStrength;
 
 constexpr ElementRef kScan{Form5, "Label60"};
-constexpr ElementRef kMoveShip{Form5, "Label47"};
 constexpr ElementRef kQuitToMenu{Form5, "Label33"};
 constexpr ElementRef kConfirmQuitToMenu{Form29, "Picture1"};
-constexpr ElementRef kDestination{Form14, "Text1"};
-constexpr ElementRef kConfirmMove{Form14, "Picture2"};
 constexpr ElementRef kGameOverConfirm{Form21, "Picture2"};
 
 constexpr ElementRef kContinueScan{Form46, "Label3"};
@@ -58,12 +55,6 @@ class IonStormMission : public testing::TestGame {
     screens.SetCaption(ResearchPoints, research);
     screens.SetCaption(ShieldStrength, shields);
     screens.SetCaption(Credits, credits);
-  }
-
-  void MoveTo(std::string_view code) {
-    Click(kMoveShip);
-    screens.SetText(kDestination, code);
-    Click(kConfirmMove);
   }
 
   // Clicking the full-display command or title screen covers the open dialogue; the

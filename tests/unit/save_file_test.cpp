@@ -76,13 +76,7 @@ class SaveFileTest : public TestGame {
   }
 
   void StartCampaign(std::string_view name, std::string_view credits) {
-    Click({Form1, "Picture1"});
-    Click({Form58, "Label2"});
-    screens.SetText({Form3, "Text1"}, name);
-    screens.SetText({Form3, "Text2"}, credits);
-    Click({Form3, "Picture1"});
-    Click({Form4, "Picture1"});
-    ASSERT_TRUE(Visible(Form5));
+    StartNewCampaign(name, credits);
   }
 
   // A failed save shows the notice, keeps the previous save and changes no field.

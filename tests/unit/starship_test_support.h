@@ -23,13 +23,7 @@ class StarshipCampaign : public TestGame {
  protected:
   // New Game, a name and the starting credits, then the Accord.
   void StartCampaign(std::string_view credits = "5000") {
-    Click({Form1, "Picture1"});
-    Click({Form58, "Label2"});
-    screens.SetText({Form3, "Text1"}, "Kirrin");
-    screens.SetText({Form3, "Text2"}, credits);
-    Click({Form3, "Picture1"});
-    Click({Form4, "Picture1"});
-    ASSERT_TRUE(Visible(Form5));
+    StartNewCampaign("Kirrin", credits);
   }
 
   void Buy(ElementRef buy_label) {
@@ -40,13 +34,6 @@ class StarshipCampaign : public TestGame {
   void Sell() {
     Click(kStarshipButton);
     Click(kConfirmSale);
-  }
-
-  // Types into the destination prompt and confirms, as a player moves the ship.
-  void MoveTo(std::string_view code) {
-    Click(kMoveShip);
-    screens.SetText({Form14, "Text1"}, code);
-    Click({Form14, "Picture2"});
   }
 
   void Set(ElementRef field, std::string_view text) { screens.SetCaption(field, text); }
