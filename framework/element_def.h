@@ -41,13 +41,18 @@ struct ElementRef {
 };
 
 // Builders that keep the layout tables short and readable.
+constexpr ElementDef MakeElement(ElementKind kind, std::string_view name, Rect box) {
+  ElementDef e;
+  e.kind = kind;
+  e.name = name;
+  e.box = box;
+  return e;
+}
+
 constexpr ElementDef MakeLabel(std::string_view name, Rect box, FontStyle font, Color fore,
                                 std::string_view text, Align align = Align::Left,
                                 Handler on_click = nullptr) {
-  ElementDef e;
-  e.kind = ElementKind::Label;
-  e.name = name;
-  e.box = box;
+  ElementDef e = MakeElement(ElementKind::Label, name, box);
   e.font = font;
   e.fore = fore;
   e.text = text;
@@ -58,10 +63,7 @@ constexpr ElementDef MakeLabel(std::string_view name, Rect box, FontStyle font, 
 
 constexpr ElementDef MakePicture(std::string_view name, Rect box, std::string_view picture,
                                   Handler on_click = nullptr) {
-  ElementDef e;
-  e.kind = ElementKind::PictureBox;
-  e.name = name;
-  e.box = box;
+  ElementDef e = MakeElement(ElementKind::PictureBox, name, box);
   e.picture = picture;
   e.on_click = on_click;
   return e;
@@ -69,10 +71,7 @@ constexpr ElementDef MakePicture(std::string_view name, Rect box, std::string_vi
 
 constexpr ElementDef MakeTextEntry(std::string_view name, Rect box, FontStyle font,
                                     Align align = Align::Left) {
-  ElementDef e;
-  e.kind = ElementKind::TextBox;
-  e.name = name;
-  e.box = box;
+  ElementDef e = MakeElement(ElementKind::TextBox, name, box);
   e.font = font;
   e.align = align;
   return e;
@@ -80,10 +79,7 @@ constexpr ElementDef MakeTextEntry(std::string_view name, Rect box, FontStyle fo
 
 // The rounded, unfilled outline that frames every pop-up screen.
 constexpr ElementDef MakeFrame(std::string_view name, Rect box, Color outline = colors::kBlue) {
-  ElementDef e;
-  e.kind = ElementKind::Shape;
-  e.name = name;
-  e.box = box;
+  ElementDef e = MakeElement(ElementKind::Shape, name, box);
   e.fore = outline;
   e.shape = ShapeStyle::RoundedRectangle;
   return e;
@@ -105,10 +101,7 @@ constexpr ElementDef MakeFilledRect(std::string_view name, Rect box, Color outli
 
 constexpr ElementDef MakeLine(std::string_view name, Point from, Point to,
                                Color colour = colors::kBlue) {
-  ElementDef e;
-  e.kind = ElementKind::Line;
-  e.name = name;
-  e.box = Rect{from.x, from.y, to.x, to.y};
+  ElementDef e = MakeElement(ElementKind::Line, name, Rect{from.x, from.y, to.x, to.y});
   e.fore = colour;
   return e;
 }

@@ -162,26 +162,19 @@ region_mean() {
   convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray -format '%[fx:mean]' info:
 }
 
-# Waits until a region shows something other than black.
-expect_region_lit() {
-  local x=$1 y=$2 w=$3 h=$4 what=${5:-} mean=0
+# Waits until the mean brightness of a region meets an awk condition on m.
+wait_for_region() {
+  local x=$1 y=$2 w=$3 h=$4 condition=$5 what=$6 mean=""
   for _ in $(seq 1 40); do
     mean=$(region_mean "$x" "$y" "$w" "$h")
-    if awk -v m="$mean" 'BEGIN {exit !(m > 0.01)}'; then return 0; fi
+    if awk -v m="$mean" "BEGIN {exit !($condition)}"; then return 0; fi
     sleep 0.1
   done
-  fail "region ${w}x${h}+$x+$y stays black${what:+ ($what)}"
+  fail "region ${w}x${h}+$x+$y: $what (mean brightness $mean)"
 }
 
-expect_region_black() {
-  local x=$1 y=$2 w=$3 h=$4 what=${5:-} mean=1
-  for _ in $(seq 1 40); do
-    mean=$(region_mean "$x" "$y" "$w" "$h")
-    if awk -v m="$mean" 'BEGIN {exit !(m < 0.001)}'; then return 0; fi
-    sleep 0.1
-  done
-  fail "region ${w}x${h}+$x+$y is not black${what:+ ($what)}"
-}
+expect_region_lit() { wait_for_region "$1" "$2" "$3" "$4" 'm > 0.01' "stays black${5:+, $5}"; }
+expect_region_black() { wait_for_region "$1" "$2" "$3" "$4" 'm < 0.001' "is not black${5:+, $5}"; }
 
 # Clicks an element of a centred pop-up of width x height, given the element's box
 # within the pop-up, at the box's centre.
