@@ -9,7 +9,7 @@
 int main(int, char**) {
   try {
     const zerathon::ScreenCatalog catalog = zerathon::BuildGameCatalog();
-    zerathon::sdl::GameWindow window;
+    zerathon::sdl::GameWindow window(*catalog.Find(zerathon::Form1));
     zerathon::ScreenManager screens(catalog);
     screens.Show(zerathon::Form1);
     return window.Run(screens);

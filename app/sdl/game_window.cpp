@@ -4,6 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <future>
+#include <tuple>
+#include <utility>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -37,7 +40,7 @@ void SetWindowIcon(SDL_Window* window) {
 
 }  // namespace
 
-GameWindow::GameWindow() {
+GameWindow::GameWindow(const ScreenLayout& first_screen) {
 #if defined(__unix__) && !defined(__ANDROID__)
   // Without a display SDL would fall back to an offscreen driver and poll forever.
   const char* display = std::getenv("DISPLAY");
@@ -54,9 +57,15 @@ GameWindow::GameWindow() {
   // Ctrl+C and a kill end the process; the window's close request asks first.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Fonts and pictures need no display: make the first screen's ready meanwhile.
+  // Nothing else runs beside the game's one thread, and this joins before the first frame.
+  auto ready = std::async(std::launch::async, [&first_screen] {
+    auto fonts = std::make_unique<FontLibrary>();
+    auto drawer = std::make_unique<ScreenRenderer>(*fonts);
+    drawer->Prepare(first_screen);
+    return std::make_pair(std::move(fonts), std::move(drawer));
+  });
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlFailure("SDL could not start");
-  if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
-  IMG_Init(IMG_INIT_JPG);
   window_ = SDL_CreateWindow("Zerathon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDisplayWidth, kDisplayHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) throw SdlFailure("the window could not be opened");
@@ -64,8 +73,7 @@ GameWindow::GameWindow() {
   SetWindowIcon(window_);
   if (SDL_GetWindowSurface(window_) == nullptr) throw SdlFailure("the window cannot be drawn");
   SDL_StopTextInput();
-  fonts_ = std::make_unique<FontLibrary>();
-  drawer_ = std::make_unique<ScreenRenderer>(*fonts_);
+  std::tie(fonts_, drawer_) = ready.get();
 }
 
 GameWindow::~GameWindow() {

@@ -16,8 +16,9 @@ namespace zerathon::sdl {
 class GameWindow {
  public:
   // Opens the window; throws std::runtime_error with a message for the player when
-  // there is no display or SDL cannot start.
-  GameWindow();
+  // there is no display or SDL cannot start. The first screen's fonts and pictures
+  // are made ready on a second core while SDL connects to the display.
+  explicit GameWindow(const ScreenLayout& first_screen);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;

@@ -16,14 +16,27 @@ SDL_Surface* DecodePicture(const Picture& picture) {
 }
 
 PictureSurfaces::~PictureSurfaces() {
+  for (auto& [picture, surface] : decoded_) SDL_FreeSurface(surface);
   for (auto& [picture, surface] : surfaces_) SDL_FreeSurface(surface);
+}
+
+void PictureSurfaces::Decode(const Picture& picture) {
+  if (decoded_.contains(&picture) || surfaces_.contains(&picture)) return;
+  decoded_[&picture] = DecodePicture(picture);
 }
 
 SDL_Surface* PictureSurfaces::Get(const Picture& picture, const SDL_PixelFormat* format) {
   auto found = surfaces_.find(&picture);
   if (found != surfaces_.end()) return found->second;
   SDL_Surface* ready = nullptr;
-  if (SDL_Surface* decoded = DecodePicture(picture)) {
+  SDL_Surface* decoded = nullptr;
+  if (auto early = decoded_.find(&picture); early != decoded_.end()) {
+    decoded = early->second;
+    decoded_.erase(early);
+  } else {
+    decoded = DecodePicture(picture);
+  }
+  if (decoded != nullptr) {
     // One conversion to the drawing surface's format, so drawing is a plain copy.
     ready = SDL_ConvertSurface(decoded, format, 0);
     SDL_FreeSurface(decoded);

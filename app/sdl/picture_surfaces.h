@@ -21,7 +21,12 @@ class PictureSurfaces {
   // the box stays black, as for no picture).
   SDL_Surface* Get(const Picture& picture, const SDL_PixelFormat* format);
 
+  // Decodes a picture ahead of its first drawing, before the drawing surface's
+  // format is known; Get converts it then.
+  void Decode(const Picture& picture);
+
  private:
+  std::map<const Picture*, SDL_Surface*> decoded_;
   std::map<const Picture*, SDL_Surface*> surfaces_;
 };
 

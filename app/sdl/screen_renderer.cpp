@@ -66,6 +66,15 @@ void ScreenRenderer::ClipTo(const Screen& screen, const Rect& box) {
   SDL_SetClipRect(target_, &clip);
 }
 
+void ScreenRenderer::Prepare(const ScreenLayout& layout) {
+  for (const ElementDef& e : layout.elements) {
+    if (!e.picture.empty()) {
+      if (const Picture* picture = assets::FindPicture(e.picture)) pictures_.Decode(*picture);
+    }
+    if (e.kind == ElementKind::Label || e.kind == ElementKind::TextBox) fonts_.Open(e.font);
+  }
+}
+
 void ScreenRenderer::Draw(const ScreenManager& screens, bool caret_visible, SDL_Surface* target) {
   target_ = target;
   SDL_SetClipRect(target_, nullptr);

@@ -25,6 +25,10 @@ class ScreenRenderer {
   // the display's. `caret_visible` draws the caret of the focused text entry.
   void Draw(const ScreenManager& screens, bool caret_visible, SDL_Surface* target);
 
+  // Decodes a screen's pictures and opens its fonts ahead of its first drawing. Touches
+  // no window, so it may run on another thread before the first Draw.
+  void Prepare(const ScreenLayout& layout);
+
  private:
   struct TextImage {
     SDL_Surface* surface = nullptr;
