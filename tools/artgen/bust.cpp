@@ -7,8 +7,8 @@
 namespace artgen {
 
 void DrawHead(FigurePainter& p, Vec2 head, float size, const BustStyle& s, const std::function<void()>& body) {
-  const float u = size / 2;
-  const HeadFrame f{head, u, u * 0.74f * s.head_width};
+  const HeadFrame f = FrameOf(head, size, s);
+  const float u = f.u;
   Mask face = p.NewMask();
   face.Fill(FaceOutline(f, s));
   const HairShapes hair = ShapeHair(p, f, s);
@@ -37,11 +37,16 @@ void DrawHead(FigurePainter& p, Vec2 head, float size, const BustStyle& s, const
   PaintHair(p, hair.front, f, s, hair.crown, 1.0f);
 }
 
+HeadFrame FrameOf(Vec2 head, float size, const BustStyle& s) {
+  const float u = size / 2;
+  return {head, u, u * 0.74f * s.head_width};
+}
+
 void DrawBust(Canvas& canvas, Vec2 head, float size, const BustStyle& s) {
   FigurePainter p(canvas);
-  const float u = size / 2;
-  DrawHead(p, head, size, s, [&] { PaintUniform(p, {head, u, u * 0.74f * s.head_width}, s); });
-  p.AddRimLight(s.rim * (0.6f * s.light), u * 0.07f);
+  const HeadFrame f = FrameOf(head, size, s);
+  DrawHead(p, head, size, s, [&] { PaintUniform(p, f, s); });
+  p.AddRimLight(s.rim * (0.6f * s.light), f.u * 0.07f);
 }
 
 }  // namespace artgen

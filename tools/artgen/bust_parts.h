@@ -34,7 +34,11 @@ HairShapes ShapeHair(const FigurePainter& painter, const HeadFrame& f, const Bus
 void PaintHair(FigurePainter& painter, const Mask& hair, const HeadFrame& f, const BustStyle& s, Vec2 crown,
                float shade);
 
-// Shoulders and chest in uniform, with collar, trim and badge.
-void PaintUniform(FigurePainter& painter, const HeadFrame& f, const BustStyle& s);
+// The frame of a head `size` pixels high centred at `head`.
+HeadFrame FrameOf(Vec2 head, float size, const BustStyle& s);
+
+// Shoulders and chest in uniform, with collar, trim and badge. With a hem (a canvas row)
+// the jacket narrows to the waist and ends there; without, it runs off the canvas.
+void PaintUniform(FigurePainter& painter, const HeadFrame& f, const BustStyle& s, float hem = 0);
 
 }  // namespace artgen

@@ -79,7 +79,7 @@ void PaintCollar(FigurePainter& p, const HeadFrame& f, const BustStyle& s, float
 
 }  // namespace
 
-void PaintUniform(FigurePainter& p, const HeadFrame& f, const BustStyle& s) {
+void PaintUniform(FigurePainter& p, const HeadFrame& f, const BustStyle& s, float hem) {
   const Vec2 c = f.c;
   const float u = f.u, L = s.light, H = static_cast<float>(p.height());
   const float nw = f.hw * (s.feminine ? 0.42f : 0.5f);
@@ -88,15 +88,21 @@ void PaintUniform(FigurePainter& p, const HeadFrame& f, const BustStyle& s) {
   AppendCubic(half, {c.x - nw * 1.05f, top}, {c.x - nw * 1.8f, top + u * 0.08f}, {c.x - sw * 0.8f, sh - u * 0.14f}, {c.x - sw, sh}, 12);
   AppendCubic(half, {c.x - sw, sh}, {c.x - sw - u * 0.25f, sh + u * 0.1f}, {c.x - sw - u * 0.32f, sh + u * 0.5f},
               {c.x - sw - u * 0.34f, sh + u * 1.0f}, 10);
-  half.push_back({c.x - sw - u * 0.4f, std::max(H + 2, sh + u * 3)});
+  if (hem > 0) {
+    half.push_back({c.x - u * 1.2f, hem - u * 1.1f});
+    half.push_back({c.x - u * 1.35f, hem});
+  } else {
+    half.push_back({c.x - sw - u * 0.4f, std::max(H + 2, sh + u * 3)});
+  }
   Contour body = half;
   const Contour other = MirroredX(half, c.x);
   body.insert(body.end(), other.begin(), other.end());
 
-  const Vec2 chest{c.x - u * 0.2f, c.y + u * 2.9f};
+  const Vec2 chest{c.x - u * 0.2f, hem > 0 ? (top + hem) / 2 : c.y + u * 2.9f};
+  const float chest_ry = hem > 0 ? (hem - top) * 0.8f : u * 2.1f;
   auto cloth = [=](float x, float y) {
     const Vec2 q{x, y};
-    float k = EllipsoidLight(q, chest, u * 2.7f, u * 2.1f);
+    float k = EllipsoidLight(q, chest, u * 2.7f, chest_ry);
     for (float side : {-1.0f, 1.0f}) {
       const Vec2 dc{c.x + side * (sw - u * 0.15f), sh + u * 0.35f};
       const Vec2 d = q - dc;
