@@ -28,7 +28,7 @@ Contour EyeOutline(Vec2 e, float ew, float up, float down, float side, float lif
   for (int i = 0; i <= 16; ++i) {
     const float t = static_cast<float>(i) / 16.0f, x = 2 * t - 1;
     const float tilt = -lift * x * side;
-    out.push_back({e.x + ew * x, e.y + tilt - up * std::pow(std::sin(kPi * t), 0.8f)});
+    out.push_back({e.x + ew * x, e.y + tilt - up * std::pow(std::max(0.0f, std::sin(kPi * t)), 0.8f)});
   }
   for (int i = 15; i >= 1; --i) {
     const float t = static_cast<float>(i) / 16.0f, x = 2 * t - 1;
@@ -77,7 +77,7 @@ void PaintEye(FigurePainter& p, const HeadFrame& f, const BustStyle& s, const Ma
   Contour lid;
   for (int i = 0; i <= 12; ++i) {
     const float t = static_cast<float>(i) / 12.0f, x = 2 * t - 1;
-    lid.push_back({e.x + ew * x * 1.05f, e.y - u * 0.012f * x * side - up * std::pow(std::sin(kPi * t), 0.8f)});
+    lid.push_back({e.x + ew * x * 1.05f, e.y - u * 0.012f * x * side - up * std::pow(std::max(0.0f, std::sin(kPi * t)), 0.8f)});
   }
   if (s.feminine) lid.push_back({e.x + side * ew * 1.3f, e.y - up * 0.6f});
   if (side < 0) std::reverse(lid.begin(), lid.end());

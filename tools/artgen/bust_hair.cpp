@@ -150,7 +150,7 @@ void PaintHair(FigurePainter& p, const Mask& hair, const HeadFrame& f, const Bus
   const float u = f.u, hw = f.hw;
   const Vec2 mass{f.c.x, f.c.y - u * 0.25f};
   const bool curly = s.hair_cut == Hair::Cropped;
-  const float sheen_at = s.hair_cut == Hair::Long || s.hair_cut == Hair::Bob ? 0.7f : 0.5f;
+  const float sheen_at = s.hair_cut == Hair::Long ? 0.35f : s.hair_cut == Hair::Bob ? 0.6f : 0.5f;
   p.Paint(hair, [=](float x, float y) {
     const Vec2 d = Vec2{x, y} - crown;
     const float r = Length(d) / u, a = std::atan2(d.y, d.x);

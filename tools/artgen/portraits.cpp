@@ -136,7 +136,7 @@ Canvas PaintPortraitGreyAlien(int w, int h) {
 
 Canvas PaintPortraitVorrakCommander(int w, int h) {
   return Portrait(w, h, Hex(0x3A2A1E), Hex(0x0A0604), Backdrop::Plain,
-                  {.skin = Hex(0xA87A5A), .hair = Hex(0x4A3424), .hair_cut = Hair::Long, .beard = 0.75f, .ridged_brow = true,
+                  {.skin = Hex(0xA87A5A), .hair = Hex(0x34241A), .hair_cut = Hair::Long, .beard = 0.75f, .ridged_brow = true,
                    .head_width = 1.1f, .jaw = 1.2f, .uniform = Hex(0x2A2420), .trim = Hex(0x6A5A40), .eyes = Hex(0x8A4A10),
                    .light = 0.8f, .rim = Hex(0xD07030), .neckline = Neckline::Robe, .seed = 21});
 }
