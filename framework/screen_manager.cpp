@@ -80,7 +80,7 @@ void ScreenManager::BringToFront(Screen& screen) {
   if (it + 1 != stacking_.end()) {
     stacking_.erase(it);
     stacking_.push_back(screen.id());
-    Changed();
+    Changed(screen);
   }
 }
 
@@ -100,7 +100,7 @@ void ScreenManager::Show(ScreenId id) {
   }
   screen.visible = true;
   BringToFront(screen);
-  Changed();
+  Changed(screen);
 }
 
 void ScreenManager::Hide(ScreenId id) {
@@ -108,7 +108,7 @@ void ScreenManager::Hide(ScreenId id) {
   Screen& screen = Ensure(id);
   if (screen.visible) {
     screen.visible = false;
-    Changed();
+    Changed(screen, true);
   }
 }
 
@@ -130,7 +130,7 @@ void ScreenManager::SetCaption(ElementRef label, std::string_view caption) {
   Element& e = Resolve(label, ElementKind::Label);
   if (e.text != caption) {
     e.text = std::string(caption);
-    Changed();
+    ChangedAt(label.screen);
   }
 }
 
@@ -138,7 +138,7 @@ Color ScreenManager::BackColor(ElementRef label) { return Resolve(label, Element
 
 void ScreenManager::SetBackColor(ElementRef label, Color colour) {
   Resolve(label, ElementKind::Label).back = colour;
-  Changed();
+  ChangedAt(label.screen);
 }
 
 const std::string& ScreenManager::Text(ElementRef entry) { return Resolve(entry, ElementKind::TextBox).text; }
@@ -148,7 +148,7 @@ void ScreenManager::SetText(ElementRef entry, std::string_view text) {
   e.text = std::string(text);
   e.caret = e.text.size();
   KeepCaretVisible(e);
-  Changed();
+  ChangedAt(entry.screen);
 }
 
 const Picture* ScreenManager::GetPicture(ElementRef picture_box) {
@@ -157,20 +157,20 @@ const Picture* ScreenManager::GetPicture(ElementRef picture_box) {
 
 void ScreenManager::SetPicture(ElementRef picture_box, const Picture* picture) {
   Resolve(picture_box, ElementKind::PictureBox).picture = picture;
-  Changed();
+  ChangedAt(picture_box.screen);
 }
 
 Color ScreenManager::FillColor(ElementRef shape) { return Resolve(shape, ElementKind::Shape).back; }
 
 void ScreenManager::SetFillColor(ElementRef shape, Color colour) {
   Resolve(shape, ElementKind::Shape).back = colour;
-  Changed();
+  ChangedAt(shape.screen);
 }
 
 void ScreenManager::EndProgram() {
   ended_ = true;
   pressed_.reset();
-  Changed();
+  ChangedEverywhere();
 }
 
 Screen* ScreenManager::ScreenAt(Point display) {
@@ -206,6 +206,7 @@ void ScreenManager::PointerPress(Point display) {
     if (e.def->kind == ElementKind::TextBox) {
       Focus(*screen, index);
       PlaceCaret(e, local.x - e.def->box.left);
+      Changed(*screen);
     }
   }
   pressed_ = Target{screen->id(), index};
@@ -244,7 +245,7 @@ void ScreenManager::ClickElement(ElementRef element) {
 void ScreenManager::Focus(Screen& screen, int element) {
   if (screen.focus != element) {
     screen.focus = element;
-    Changed();
+    Changed(screen);
   }
 }
 
@@ -279,7 +280,7 @@ void ScreenManager::EditFocusedEntry(Edit edit) {
   e.text = std::move(state.text);
   e.caret = state.caret;
   KeepCaretVisible(e);
-  Changed();
+  ChangedAt(ref->screen);
 }
 
 void ScreenManager::TypeText(std::string_view utf8) {
@@ -320,13 +321,12 @@ void ScreenManager::SwitchScreen(bool backwards) {
   const ScreenId front = visible.back();
   stacking_.erase(std::find(stacking_.begin(), stacking_.end(), front));
   stacking_.insert(stacking_.begin(), front);
-  Changed();
+  ChangedAt(front);
 }
 
 void ScreenManager::PlaceCaret(Element& entry, int local_x) {
   if (metrics_ == nullptr) {
     entry.caret = entry.text.size();
-    Changed();
     return;
   }
   // The boundary nearest the pointer, counting the sideways scroll.
@@ -344,7 +344,6 @@ void ScreenManager::PlaceCaret(Element& entry, int local_x) {
   }
   entry.caret = best;
   KeepCaretVisible(entry);
-  Changed();
 }
 
 void ScreenManager::KeepCaretVisible(Element& entry) {
@@ -357,6 +356,24 @@ void ScreenManager::KeepCaretVisible(Element& entry) {
   if (caret_x < entry.scroll) entry.scroll = caret_x;
   // Never leave blank room at the right while text is scrolled off the left.
   entry.scroll = std::max(0, std::min(entry.scroll, std::max(0, total - visible)));
+}
+
+void ScreenManager::Changed(const Screen& screen, bool even_if_hidden) {
+  ++revision_;
+  if (!screen.placed || (!screen.visible && !even_if_hidden)) return;
+  dirty_ = dirty_ ? Union(*dirty_, screen.Bounds()) : screen.Bounds();
+}
+
+void ScreenManager::ChangedEverywhere() {
+  ++revision_;
+  dirty_ = kDisplay;
+}
+
+std::optional<Rect> ScreenManager::TakeDirtyRegion() {
+  std::optional<Rect> region = dirty_;
+  dirty_.reset();
+  if (region) region = Intersection(*region, kDisplay);
+  return region;
 }
 
 std::vector<const Screen*> ScreenManager::VisibleScreens() const {

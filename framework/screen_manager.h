@@ -76,11 +76,13 @@ class ScreenManager {
   // The text entry that takes typing now, if any.
   std::optional<ElementRef> FocusedTextEntry() const;
 
-  // For the presentation: visible screens from back to front, and a counter that
-  // grows with every change that can alter what is drawn.
+  // For the presentation: visible screens from back to front, a counter that grows
+  // with every change, and the part of the display that must be drawn again since
+  // the last time it was taken (nothing when no visible screen changed).
   std::vector<const Screen*> VisibleScreens() const;
   const Screen* FindScreen(ScreenId id) const;
   std::uint64_t Revision() const { return revision_; }
+  std::optional<Rect> TakeDirtyRegion();
 
   const ScreenCatalog& Catalog() const { return catalog_; }
 
@@ -103,7 +105,11 @@ class ScreenManager {
   void EditFocusedEntry(Edit edit);
   Screen* FrontScreen();
   const Screen* FrontScreen() const;
-  void Changed() { ++revision_; }
+  // Records a change to what a screen shows: its area is to be drawn again if it is
+  // on the display (or just left it).
+  void Changed(const Screen& screen, bool even_if_hidden = false);
+  void ChangedAt(ScreenId id) { Changed(*screens_[static_cast<std::size_t>(id.number)]); }
+  void ChangedEverywhere();
 
   const ScreenCatalog& catalog_;
   const FontMetrics* metrics_ = nullptr;
@@ -112,6 +118,7 @@ class ScreenManager {
   std::optional<Target> pressed_;
   bool ended_ = false;
   std::uint64_t revision_ = 1;
+  std::optional<Rect> dirty_;
 };
 
 }  // namespace zerathon

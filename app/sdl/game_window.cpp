@@ -94,31 +94,44 @@ std::optional<Point> GameWindow::ToDisplay(int window_x, int window_y) const {
 }
 
 void GameWindow::Present(ScreenManager& screens) {
+  // Only what changed is drawn again, unless the window itself asked for everything
+  // or the caret moved to another screen's entry (the old one must be wiped).
+  const std::optional<Rect> changed = screens.TakeDirtyRegion();
+  const std::optional<ElementRef> caret_entry = screens.FocusedTextEntry();
+  const bool caret_moved = caret_entry.has_value() != caret_entry_.has_value() ||
+                           (caret_entry && (caret_entry->screen != caret_entry_->screen ||
+                                            caret_entry->element != caret_entry_->element));
+  caret_entry_ = caret_entry;
+  const std::optional<Rect> region = dirty_ || caret_moved ? std::optional<Rect>(kDisplay) : changed;
+  drawn_revision_ = screens.Revision();
+  dirty_ = false;
+  if (!region || region->width <= 0 || region->height <= 0) return;
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (window == nullptr) return;
   const bool caret = keyboard_focus_ && text_input_on_;
   if (window->w == kDisplayWidth && window->h == kDisplayHeight) {
     // At 1:1 the display is the window: draw straight into it.
-    drawer_->Draw(screens, caret, window);
+    drawer_->Draw(screens, caret, window, *region);
+    const SDL_Rect updated{region->left, region->top, region->width, region->height};
+    SDL_UpdateWindowSurfaceRects(window_, &updated, 1);
   } else {
     // Scaled: draw the display at its own size, then scale it with filtering so that
     // one-pixel lines survive a reduction.
-    if (canvas_ == nullptr || canvas_->format->format != window->format->format) {
+    const bool fresh = canvas_ == nullptr || canvas_->format->format != window->format->format;
+    if (fresh) {
       if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
       canvas_ = SDL_CreateRGBSurfaceWithFormat(0, kDisplayWidth, kDisplayHeight, window->format->BitsPerPixel,
                                                window->format->format);
       if (canvas_ == nullptr) return;
     }
-    drawer_->Draw(screens, caret, canvas_);
+    drawer_->Draw(screens, caret, canvas_, fresh ? kDisplay : *region);
     SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
     const Rect fit = FitDisplay(window->w, window->h);
     SDL_Rect dest{fit.left, fit.top, fit.width, fit.height};
     if (SDL_SoftStretchLinear(canvas_, nullptr, window, &dest) != 0) SDL_BlitScaled(canvas_, nullptr, window, &dest);
+    SDL_UpdateWindowSurface(window_);
   }
-  SDL_UpdateWindowSurface(window_);
   probe::Presented();
-  drawn_revision_ = screens.Revision();
-  dirty_ = false;
 }
 
 void GameWindow::UpdateTextInput(ScreenManager& screens) {

@@ -44,6 +44,7 @@ class GameWindow {
   bool keyboard_focus_ = true;
   bool dirty_ = true;             // the window needs presenting whatever the revision
   std::uint64_t drawn_revision_ = 0;
+  std::optional<ElementRef> caret_entry_;  // the text entry whose caret was last drawn
 };
 
 }  // namespace zerathon::sdl

@@ -17,14 +17,6 @@ SDL_Rect ToSdl(const Rect& r) { return SDL_Rect{r.left, r.top, r.width, r.height
 
 Rect Offset(const Rect& r, Point origin) { return Rect{r.left + origin.x, r.top + origin.y, r.width, r.height}; }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const int left = std::max(a.left, b.left);
-  const int top = std::max(a.top, b.top);
-  const int right = std::min(a.Right(), b.Right());
-  const int bottom = std::min(a.Bottom(), b.Bottom());
-  return Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
 // Stacking layers, back to front.
 int Layer(const ElementDef& def) {
   switch (def.kind) {
@@ -62,7 +54,7 @@ void ScreenRenderer::Blit(SDL_Surface* image, int x, int y) {
 }
 
 void ScreenRenderer::ClipTo(const Screen& screen, const Rect& box) {
-  const SDL_Rect clip = ToSdl(Intersect(screen.Bounds(), Offset(box, screen.origin)));
+  const SDL_Rect clip = ToSdl(Intersection(region_, Intersection(screen.Bounds(), Offset(box, screen.origin))));
   SDL_SetClipRect(target_, &clip);
 }
 
@@ -75,17 +67,22 @@ void ScreenRenderer::Prepare(const ScreenLayout& layout) {
   }
 }
 
-void ScreenRenderer::Draw(const ScreenManager& screens, bool caret_visible, SDL_Surface* target) {
+void ScreenRenderer::Draw(const ScreenManager& screens, bool caret_visible, SDL_Surface* target, const Rect& region) {
   target_ = target;
-  SDL_SetClipRect(target_, nullptr);
-  Fill(Rect{0, 0, kDisplayWidth, kDisplayHeight}, colors::kBlack);
+  region_ = Intersection(region, kDisplay);
+  const SDL_Rect clip = ToSdl(region_);
+  SDL_SetClipRect(target_, &clip);
+  Fill(region_, colors::kBlack);
   const Element* caret_entry = nullptr;
   if (caret_visible) {
     if (const auto focused = screens.FocusedTextEntry()) {
       caret_entry = screens.FindScreen(focused->screen)->Find(focused->element);
     }
   }
-  for (const Screen* screen : screens.VisibleScreens()) DrawScreen(*screen, caret_entry);
+  for (const Screen* screen : screens.VisibleScreens()) {
+    const Rect overlap = Intersection(screen->Bounds(), region_);
+    if (overlap.width > 0 && overlap.height > 0) DrawScreen(*screen, caret_entry);
+  }
   SDL_SetClipRect(target_, nullptr);
   target_ = nullptr;
 }

@@ -21,9 +21,10 @@ class ScreenRenderer {
   ScreenRenderer(const ScreenRenderer&) = delete;
   ScreenRenderer& operator=(const ScreenRenderer&) = delete;
 
-  // Draws the display as the screens stand onto `target`, whose top-left corner is
-  // the display's. `caret_visible` draws the caret of the focused text entry.
-  void Draw(const ScreenManager& screens, bool caret_visible, SDL_Surface* target);
+  // Draws the part `region` of the display as the screens stand onto `target`, whose
+  // top-left corner is the display's; nothing outside `region` is touched.
+  // `caret_visible` draws the caret of the focused text entry.
+  void Draw(const ScreenManager& screens, bool caret_visible, SDL_Surface* target, const Rect& region = kDisplay);
 
   // Decodes a screen's pictures and opens its fonts ahead of its first drawing. Touches
   // no window, so it may run on another thread before the first Draw.
@@ -62,6 +63,7 @@ class ScreenRenderer {
   PictureSurfaces pictures_;
   std::map<const Element*, TextCache> text_;
   SDL_Surface* target_ = nullptr;
+  Rect region_;  // the part of the display being drawn
 };
 
 }  // namespace zerathon::sdl

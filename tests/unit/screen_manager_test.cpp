@@ -164,6 +164,23 @@ TEST_F(ScreenRuntime, SwitchingScreensReachesAPopUpCoveredByAFullScreen) {
   EXPECT_EQ(front(), Form1);
 }
 
+TEST_F(ScreenRuntime, OnlyTheAreaOfAChangedVisibleScreenIsToBeDrawnAgain) {
+  screens.TakeDirtyRegion();
+  const Rect form3{(1024 - 200) / 2, (768 - 100) / 2, 200, 100};
+  screens.SetCaption({Form3, "Label1"}, "hidden change");  // created hidden: nothing to draw
+  EXPECT_FALSE(screens.TakeDirtyRegion().has_value());
+  screens.Show(Form3);
+  EXPECT_EQ(screens.TakeDirtyRegion(), form3);
+  screens.SetText({Form3, "Text1"}, "x");
+  EXPECT_EQ(screens.TakeDirtyRegion(), form3);
+  EXPECT_FALSE(screens.TakeDirtyRegion().has_value());  // taken
+  screens.Show(Form9);
+  screens.Hide(Form3);  // the area it leaves must be drawn again too
+  EXPECT_EQ(screens.TakeDirtyRegion(), Union(form3, Rect{32, 32, 100, 100}));
+  screens.SetCaption({Form1, "Label3"}, "title");  // the title screen covers the display
+  EXPECT_EQ(screens.TakeDirtyRegion(), kDisplay);
+}
+
 TEST_F(ScreenRuntime, FocusFollowsTheFocusOrderAndTypingGoesToTheFrontScreen) {
   screens.Show(Form3);
   auto focused = screens.FocusedTextEntry();
