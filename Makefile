@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: run build test test-headless test-asan bench art contact-sheet deps clean
+.PHONY: run build test test-asan bench art contact-sheet gallery deps clean
 
 deps:
 	@scripts/install-deps
@@ -37,6 +37,10 @@ art: deps
 	@cmake -S . -B $(BUILD) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target artgen
 	./$(BUILD)/tools/artgen/artgen assets
+
+# Every screen drawn to a PNG under build/gallery, for reviewing layouts and texts.
+gallery: build
+	./$(BUILD)/screen_gallery $(BUILD)/gallery
 
 contact-sheet: art
 	tools/artgen/contact_sheet.sh docs/contact_sheet.png
