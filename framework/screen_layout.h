@@ -24,7 +24,7 @@ struct ScreenLayout {
   std::vector<ElementDef> elements;
   std::vector<std::string_view> focus_order;  // text entries and picture boxes
   Handler on_load = nullptr;
-  bool never_shown = false;  // picture stores and marker screens carry a window frame
+  bool never_shown = false;  // picture stores and marker screens: Show creates them, hidden
 };
 
 // The top-left corner of a screen placed by its mode on the display.

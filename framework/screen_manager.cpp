@@ -87,6 +87,8 @@ void ScreenManager::BringToFront(Screen& screen) {
 void ScreenManager::Show(ScreenId id) {
   if (ended_) return;
   Screen& screen = Ensure(id);
+  // The picture stores and the marker screen only hold contents; they never appear.
+  if (screen.layout->never_shown) return;
   if (!screen.placed) {
     screen.origin = PlacementOrigin(*screen.layout);
     screen.placed = true;

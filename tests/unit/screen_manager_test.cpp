@@ -225,6 +225,17 @@ TEST_F(ScreenRuntime, EndingTheProgramHidesEverythingAndStopsInput) {
   EXPECT_EQ(Log(), "");
 }
 
+TEST(PictureStores, AreNeverShown) {
+  const ScreenCatalog catalog = BuildGameCatalog();
+  ScreenManager screens(catalog);
+  for (ScreenId store : {Form18, Form33, Form59}) {
+    screens.Show(store);
+    EXPECT_TRUE(screens.IsCreated(store));
+    EXPECT_FALSE(screens.IsVisible(store));
+  }
+  EXPECT_TRUE(screens.VisibleScreens().empty());
+}
+
 TEST_F(ScreenRuntime, MisspeltReferencesAreProgrammingErrors) {
   EXPECT_THROW(screens.Caption({Form3, "Label7"}), std::logic_error);
   EXPECT_THROW(screens.Caption({Form3, "Text1"}), std::logic_error);  // wrong kind
