@@ -8,7 +8,7 @@ A5_TACTICAL='"   No hostile vessels within range, sir."'
 A5_INFO='"   Sector A5 is the Sol system, housing the primary commands of the United Accord of Planets.   Earth contains Armada Command Headquaters, the prestigeous Armada Academy, and multiple research facilities.   In orbit around Mars is the Tharsis Shipyards.   They construct the latest Armada ships quickly and efficiently making the facilities the envy of other races."'
 
 # Title screen to command screen: "Single Player", "New Game", name, credits, Accord.
-start_campaign() {
+enter_new_campaign() {
   local name=$1 credits=$2
   expect_not_pixel 300 404 000000 "title screen drawn"
   click 216 404                 # Single Player banner
@@ -19,6 +19,11 @@ start_campaign() {
   type_text "$credits"
   click_in_popup 682 290 264 240 65 33   # check-mark
   click_in_popup 658 497 16 64 193 281   # the Accord
+}
+
+# A new campaign, checked by the home sector's blue square.
+start_campaign() {
+  enter_new_campaign "$1" "$2"
   expect_pixel 240 470 0000FF "the command screen's A5 square"
 }
 
