@@ -56,6 +56,7 @@ GameWindow::GameWindow(const ScreenLayout& first_screen) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Ctrl+C and a kill end the process; the window's close request asks first.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A windowed 2D game has no reason to turn the desktop's compositor off.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Fonts and pictures need no display: make the first screen's ready meanwhile.
   // Nothing else runs beside the game's one thread, and this joins before the first frame.
