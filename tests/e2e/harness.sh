@@ -54,7 +54,7 @@ start_game() {
   "$ZERATHON_BIN" >"$E2E_DIR/game.log" 2>&1 &
   GAME_PID=$!
   for _ in $(seq 1 200); do
-    GAME_WINDOW=$(xdotool search --sync --onlyvisible --name '^Zerathon$' 2>/dev/null | head -n 1 || true)
+    GAME_WINDOW=$(xdotool search --onlyvisible --name '^Zerathon$' 2>/dev/null | head -n 1 || true)
     if [ -n "$GAME_WINDOW" ]; then break; fi
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited at start: $(cat "$E2E_DIR/game.log")"
     sleep 0.05
