@@ -21,6 +21,10 @@ SHOT_COUNT=0
 fail() {
   echo "FAIL: $*" >&2
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then screenshot "failure" >/dev/null || true; fi
+  if [ -s "$E2E_DIR/game.log" ]; then
+    echo "--- the game's output:" >&2
+    tail -n 40 "$E2E_DIR/game.log" >&2
+  fi
   exit 1
 }
 
