@@ -57,7 +57,8 @@ start_game() {
   [ -n "$XVFB_PID" ] || start_x
   "$ZERATHON_BIN" >"$E2E_DIR/game.log" 2>&1 &
   GAME_PID=$!
-  for _ in $(seq 1 200); do
+  # Generous: a loaded machine can take seconds to start a process and map a window.
+  for _ in $(seq 1 600); do
     GAME_WINDOW=$(xdotool search --onlyvisible --name '^Zerathon$' 2>/dev/null | head -n 1 || true)
     if [ -n "$GAME_WINDOW" ]; then break; fi
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited at start: $(cat "$E2E_DIR/game.log")"
@@ -93,7 +94,10 @@ screenshot() {
   SHOT_COUNT=$((SHOT_COUNT + 1))
   local file
   file="$E2E_DIR/$(printf '%02d' "$SHOT_COUNT")-$1.png"
-  import -window "$GAME_WINDOW" "$file" 2>/dev/null || import -window root -crop 1024x768+0+0 "$file"
+  # Never a bare "import": without a window it waits for someone to pick one.
+  if [ -z "$GAME_WINDOW" ] || ! import -window "$GAME_WINDOW" "$file" 2>/dev/null; then
+    import -window root -crop 1024x768+0+0 "$file"
+  fi
   echo "$file"
 }
 
