@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/sdl/bench_probe.h"
@@ -67,6 +68,12 @@ GameWindow::GameWindow(const ScreenLayout& first_screen) {
     return std::make_pair(std::move(fonts), std::move(drawer));
   });
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlFailure("SDL could not start");
+  // When the display cannot be reached, SDL quietly falls back to a driver that shows
+  // nothing and polls; say so and stop instead.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if (driver.empty() || driver == "offscreen" || driver == "dummy") {
+    throw std::runtime_error("the display could not be reached; check DISPLAY");
+  }
   window_ = SDL_CreateWindow("Zerathon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDisplayWidth, kDisplayHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) throw SdlFailure("the window could not be opened");

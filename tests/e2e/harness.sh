@@ -52,16 +52,28 @@ start_x() {
   fail "no free X display number"
 }
 
-# Starts the game and waits until its window is mapped and drawn.
+# Starts the game and waits until its window is mapped and drawn. A loaded X server
+# now and then refuses a connection; the game then says so and ends, and one more try
+# is made before the test fails.
 start_game() {
   [ -n "$XVFB_PID" ] || start_x
+  local tries=2
   "$ZERATHON_BIN" >"$E2E_DIR/game.log" 2>&1 &
   GAME_PID=$!
   # Generous: a loaded machine can take seconds to start a process and map a window.
   for _ in $(seq 1 600); do
     GAME_WINDOW=$(xdotool search --onlyvisible --name '^Zerathon$' 2>/dev/null | head -n 1 || true)
     if [ -n "$GAME_WINDOW" ]; then break; fi
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited at start: $(cat "$E2E_DIR/game.log")"
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      tries=$((tries - 1))
+      if [ "$tries" -gt 0 ] && grep -q 'display could not be reached' "$E2E_DIR/game.log"; then
+        sleep 1
+        "$ZERATHON_BIN" >"$E2E_DIR/game.log" 2>&1 &
+        GAME_PID=$!
+        continue
+      fi
+      fail "the game exited at start: $(cat "$E2E_DIR/game.log")"
+    fi
     sleep 0.05
   done
   [ -n "$GAME_WINDOW" ] || fail "the game's window did not appear"
