@@ -38,6 +38,7 @@ struct ElementDef {
 struct ElementRef {
   ScreenId screen;
   std::string_view element;
+  friend bool operator==(const ElementRef&, const ElementRef&) = default;
 };
 
 // Builders that keep the layout tables short and readable.

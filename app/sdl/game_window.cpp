@@ -106,9 +106,7 @@ void GameWindow::Present(ScreenManager& screens) {
   // or the caret moved to another screen's entry (the old one must be wiped).
   const std::optional<Rect> changed = screens.TakeDirtyRegion();
   const std::optional<ElementRef> caret_entry = screens.FocusedTextEntry();
-  const bool caret_moved = caret_entry.has_value() != caret_entry_.has_value() ||
-                           (caret_entry && (caret_entry->screen != caret_entry_->screen ||
-                                            caret_entry->element != caret_entry_->element));
+  const bool caret_moved = caret_entry != caret_entry_;
   caret_entry_ = caret_entry;
   const std::optional<Rect> region = dirty_ || caret_moved ? std::optional<Rect>(kDisplay) : changed;
   drawn_revision_ = screens.Revision();

@@ -120,28 +120,21 @@ pixel() {
   convert "$file" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
 }
 
-# Waits until the pixel at (x, y) has the colour RRGGBB; screens appear a frame late.
-expect_pixel() {
-  local x=$1 y=$2 want=${3^^} what=${4:-}
-  local got=""
+# Waits until the pixel at (x, y) is (or, with "not", stops being) the colour RRGGBB.
+wait_for_pixel() {
+  local x=$1 y=$2 test=$3 colour=${4^^} what=$5 got=""
   for _ in $(seq 1 40); do
     got=$(pixel "$x" "$y")
-    if [ "${got^^}" = "$want" ]; then return 0; fi
+    if { [ "$test" = is ] && [ "${got^^}" = "$colour" ]; } || { [ "$test" = not ] && [ "${got^^}" != "$colour" ]; }; then
+      return 0
+    fi
     sleep 0.1
   done
-  fail "pixel $x,$y is $got, expected $want${what:+ ($what)}"
+  fail "pixel $x,$y is $got, $( [ "$test" = is ] && echo expected || echo unwanted) $colour${what:+ ($what)}"
 }
 
-expect_not_pixel() {
-  local x=$1 y=$2 unwanted=${3^^} what=${4:-}
-  local got=""
-  for _ in $(seq 1 40); do
-    got=$(pixel "$x" "$y")
-    if [ "${got^^}" != "$unwanted" ]; then return 0; fi
-    sleep 0.1
-  done
-  fail "pixel $x,$y stays $unwanted${what:+ ($what)}"
-}
+expect_pixel() { wait_for_pixel "$1" "$2" is "$3" "${4:-}"; }
+expect_not_pixel() { wait_for_pixel "$1" "$2" not "$3" "${4:-}"; }
 
 # Asks the window to close, as the title bar's close button would.
 request_close() {
