@@ -96,6 +96,12 @@ int FontLibrary::TopTrim(const FontStyle& font) {
   return extra > 0 ? extra : 0;
 }
 
+SDL_Surface* FontLibrary::RenderLine(const FontStyle& font, std::string_view utf8, Color fore) {
+  if (utf8.empty()) return nullptr;
+  const std::string text(utf8);
+  return TTF_RenderUTF8_Blended(Open(font), text.c_str(), SDL_Color{RedOf(fore), GreenOf(fore), BlueOf(fore), 255});
+}
+
 int FontLibrary::TextWidth(const FontStyle& font, std::string_view utf8) const {
   if (utf8.empty()) return 0;
   auto* self = const_cast<FontLibrary*>(this);  // opening a face is caching, not a change

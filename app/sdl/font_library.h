@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/color.h"
 #include "framework/text_layout.h"
 
 namespace zerathon::sdl {
@@ -25,6 +26,11 @@ class FontLibrary : public FontMetrics {
   TTF_Font* Open(const FontStyle& font);
   // Pixels to raise a line's glyph image so that a line of `pixel_height` holds it.
   int TopTrim(const FontStyle& font);
+
+  // One line of text drawn in the font and colour, on a transparent surface as wide
+  // as the text; null for an empty line or when the face cannot draw it. The caller
+  // frees it. Every piece of text the game shows goes through here.
+  SDL_Surface* RenderLine(const FontStyle& font, std::string_view utf8, Color fore);
 
   int TextWidth(const FontStyle& font, std::string_view utf8) const override;
   int LineHeight(const FontStyle& font) const override;

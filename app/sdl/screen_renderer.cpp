@@ -11,7 +11,6 @@ namespace {
 // Corner radius of the rounded frames, in pixels.
 constexpr int kCornerRadius = 12;
 
-SDL_Color ToSdl(Color c) { return SDL_Color{RedOf(c), GreenOf(c), BlueOf(c), 255}; }
 
 SDL_Rect ToSdl(const Rect& r) { return SDL_Rect{r.left, r.top, r.width, r.height}; }
 
@@ -132,8 +131,7 @@ const ScreenRenderer::TextCache& ScreenRenderer::LabelText(const Element& e) {
   const int trim = fonts_.TopTrim(def.font);
   for (const TextLine& line : LayoutLabelText(e.text, def.font, def.box.width, def.box.height, def.align, fonts_)) {
     if (line.text.find_first_not_of(' ') == std::string_view::npos) continue;  // only blanks
-    const std::string text(line.text);
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(fonts_.Open(def.font), text.c_str(), ToSdl(def.fore))) {
+    if (SDL_Surface* s = fonts_.RenderLine(def.font, line.text, def.fore)) {
       cache.lines.push_back({s, SDL_Point{line.x, line.y - trim}});
     }
   }
@@ -143,7 +141,7 @@ const ScreenRenderer::TextCache& ScreenRenderer::LabelText(const Element& e) {
 const ScreenRenderer::TextCache& ScreenRenderer::EntryText(const Element& e) {
   TextCache& cache = text_[&e];
   if (!Stale(e, colors::kWhite) || e.text.empty()) return cache;
-  if (SDL_Surface* s = TTF_RenderUTF8_Blended(fonts_.Open(e.def->font), e.text.c_str(), ToSdl(colors::kWhite))) {
+  if (SDL_Surface* s = fonts_.RenderLine(e.def->font, e.text, colors::kWhite)) {
     cache.lines.push_back({s, SDL_Point{0, -fonts_.TopTrim(e.def->font)}});
   }
   return cache;

@@ -1,0 +1,98 @@
+#include "framework/layout_dump.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace zerathon {
+namespace {
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (c < 0x20 || c == 0x7F) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out += ch;
+    }
+  }
+  return out + "\"";
+}
+
+std::string Hex(Color c) {
+  char text[9];
+  std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(c));
+  return text;
+}
+
+std::string_view KindName(ElementKind kind) {
+  switch (kind) {
+    case ElementKind::Label:
+      return "Label";
+    case ElementKind::PictureBox:
+      return "PictureBox";
+    case ElementKind::TextBox:
+      return "TextBox";
+    case ElementKind::Shape:
+      return "Shape";
+    case ElementKind::Line:
+      return "Line";
+  }
+  return "?";
+}
+
+void DumpFont(const FontStyle& font, std::ostream& out) {
+  out << " font=" << Quoted(FamilyName(font.family)) << ' ' << font.pixel_height << "px w" << font.weight;
+}
+
+void DumpElement(const ScreenLayout& layout, const ElementDef& e, std::ostream& out) {
+  out << ScreenName(layout.id) << '.' << e.name << ' ' << KindName(e.kind) << ' ';
+  if (e.kind == ElementKind::Line) {
+    out << e.box.left << ',' << e.box.top << " to " << e.box.width << ',' << e.box.height << " colour=" << Hex(e.fore);
+  } else {
+    out << e.box.left << ',' << e.box.top << ' ' << e.box.width << 'x' << e.box.height;
+  }
+  switch (e.kind) {
+    case ElementKind::Label:
+      DumpFont(e.font, out);
+      out << " fore=" << Hex(e.fore) << " back=" << Hex(e.back) << (e.align == Align::Centre ? " centre" : " left")
+          << " caption=" << Quoted(e.text);
+      break;
+    case ElementKind::TextBox:
+      DumpFont(e.font, out);
+      out << (e.align == Align::Centre ? " centre" : " left");
+      break;
+    case ElementKind::PictureBox:
+      out << " picture=" << Quoted(e.picture);
+      break;
+    case ElementKind::Shape:
+      out << (e.shape == ShapeStyle::RoundedRectangle ? " rounded" : " square") << " outline=" << Hex(e.fore)
+          << " fill=" << (e.filled ? Hex(e.back) : std::string("none"));
+      break;
+    case ElementKind::Line:
+      break;
+  }
+  if (e.on_click != nullptr) out << " click";
+  out << '\n';
+}
+
+}  // namespace
+
+void DumpLayouts(const ScreenCatalog& catalog, std::ostream& out) {
+  for (const ScreenLayout* layout : catalog.All()) {
+    const Point at = PlacementOrigin(*layout);
+    out << ScreenName(layout->id) << ' ' << layout->width << 'x' << layout->height << " at " << at.x << ',' << at.y;
+    if (layout->never_shown) out << " never-shown";
+    if (layout->on_load != nullptr) out << " load";
+    out << '\n';
+    for (const ElementDef& e : layout->elements) DumpElement(*layout, e, out);
+  }
+}
+
+}  // namespace zerathon
