@@ -10,7 +10,7 @@
 int main(int, char**) {
   try {
     const zerathon::ScreenCatalog catalog = zerathon::BuildGameCatalog();
-    zerathon::sdl::GameWindow window(*catalog.Find(zerathon::Form1));
+    zerathon::sdl::GameWindow window(*catalog.Find(zerathon::Form1), zerathon::WindowSettings{});
     zerathon::ScreenManager screens(catalog);
     screens.Show(zerathon::Form1);
     const int status = window.Run(screens);

@@ -41,7 +41,7 @@ void SetWindowIcon(SDL_Window* window) {
 
 }  // namespace
 
-GameWindow::GameWindow(const ScreenLayout& first_screen) {
+GameWindow::GameWindow(const ScreenLayout& first_screen, const WindowSettings& settings) : settings_(settings) {
 #if defined(__unix__) && !defined(__ANDROID__)
   // Without a display SDL would fall back to an offscreen driver and poll forever.
   const char* display = std::getenv("DISPLAY");
@@ -74,8 +74,11 @@ GameWindow::GameWindow(const ScreenLayout& first_screen) {
   if (driver.empty() || driver == "offscreen" || driver == "dummy") {
     throw std::runtime_error("the display could not be reached; check DISPLAY");
   }
-  window_ = SDL_CreateWindow("Zerathon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDisplayWidth, kDisplayHeight,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const int x = settings_.position ? settings_.position->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int y = settings_.position ? settings_.position->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  window_ = SDL_CreateWindow("Zerathon", x, y, settings_.width, settings_.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                 (settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (window_ == nullptr) throw SdlFailure("the window could not be opened");
   SDL_SetWindowMinimumSize(window_, kDisplayWidth / 4, kDisplayHeight / 4);
   SetWindowIcon(window_);

@@ -9,6 +9,7 @@
 
 #include "app/sdl/font_library.h"
 #include "app/sdl/screen_renderer.h"
+#include "app/window_settings.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::sdl {
@@ -18,7 +19,7 @@ class GameWindow {
   // Opens the window; throws std::runtime_error with a message for the player when
   // there is no display or SDL cannot start. The first screen's fonts and pictures
   // are made ready on a second core while SDL connects to the display.
-  explicit GameWindow(const ScreenLayout& first_screen);
+  GameWindow(const ScreenLayout& first_screen, const WindowSettings& settings);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -35,6 +36,7 @@ class GameWindow {
   void Present(ScreenManager& screens);
   std::optional<Point> ToDisplay(int window_x, int window_y) const;
 
+  WindowSettings settings_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* canvas_ = nullptr;  // the 1024x768 display, when it must be scaled into the window
   std::unique_ptr<FontLibrary> fonts_;
