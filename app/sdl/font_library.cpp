@@ -80,8 +80,9 @@ TTF_Font* FontLibrary::Open(const FontStyle& font) {
   const auto [file, index] = Match(font.family);
   TTF_Font* face = file.empty() ? nullptr : TTF_OpenFontIndex(file.c_str(), EmPixels(font), index);
   if (face == nullptr) {
-    throw std::runtime_error("no font could be opened for " + std::string(FamilyName(font.family)) + ": " +
-                             TTF_GetError());
+    const std::string why = file.empty() ? "fontconfig found no face for it (is a font package installed?)"
+                                         : file + ": " + TTF_GetError();
+    throw std::runtime_error("no font could be opened for " + std::string(FamilyName(font.family)) + ": " + why);
   }
   TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
   open_[key] = face;
