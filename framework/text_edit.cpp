@@ -1,47 +1,42 @@
 #include "framework/text_edit.h"
 
+#include <utf8cpp/utf8.h>
+
 #include <algorithm>
+#include <cstdint>
 
 namespace zerathon {
 namespace {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// Length of the UTF-8 sequence starting at s[i], or 0 when it is malformed.
-std::size_t SequenceLength(std::string_view s, std::size_t i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  std::size_t n = 0;
-  if (c < 0x80) n = 1;
-  else if ((c & 0xE0) == 0xC0 && c >= 0xC2) n = 2;
-  else if ((c & 0xF0) == 0xE0) n = 3;
-  else if ((c & 0xF8) == 0xF0 && c <= 0xF4) n = 4;
-  else return 0;
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    if (!IsContinuation(static_cast<unsigned char>(s[i + k]))) return 0;
+// Characters a single line never holds: C0 and C1 controls, DEL, and the line and
+// paragraph separators (line breaks end the pasted text before they get here).
+bool KeptInLine(std::uint32_t code_point) {
+  if (code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F)) return false;
+  return code_point != 0x2028 && code_point != 0x2029;
+}
+
+// Appends the characters of `valid` (well-formed UTF-8) that a line may hold.
+void AppendKept(std::string& out, std::string_view valid) {
+  for (auto it = valid.begin(); it != valid.end();) {
+    const auto from = it;
+    if (KeptInLine(utf8::unchecked::next(it))) out.append(from, it);
   }
-  return n;
 }
 
 }  // namespace
 
-std::string SanitizeLine(std::string_view utf8) {
+std::string SanitizeLine(std::string_view typed) {
+  const std::string_view line = typed.substr(0, typed.find_first_of("\r\n"));
   std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c == '\n' || c == '\r') break;
-    const std::size_t n = SequenceLength(utf8, i);
-    if (n == 0) {
-      ++i;
-      continue;
-    }
-    if (n == 1 && (c < 0x20 || c == 0x7F)) {
-      ++i;
-      continue;
-    }
-    out.append(utf8.substr(i, n));
-    i += n;
+  out.reserve(line.size());
+  // Each byte that does not start a whole, shortest-form character of Unicode is
+  // dropped alone, so the text after a broken sequence is kept.
+  for (auto it = line.begin(); it != line.end();) {
+    const auto bad = utf8::find_invalid(it, line.end());
+    AppendKept(out, std::string_view(it, bad));
+    it = bad == line.end() ? bad : bad + 1;
   }
   return out;
 }

@@ -23,8 +23,9 @@ void ApplyKey(EditState& state, EditKey key);
 std::size_t PreviousBoundary(std::string_view text, std::size_t at);
 std::size_t NextBoundary(std::string_view text, std::size_t at);
 
-// Keeps only the first line of pasted text and drops control characters and
-// malformed UTF-8, so an entry always holds one clean line.
-std::string SanitizeLine(std::string_view utf8);
+// Keeps only the first line of pasted text and drops what is not valid UTF-8
+// (surrogates, overlong forms, code points past U+10FFFF, broken sequences), control
+// characters and the line and paragraph separators, so an entry holds one clean line.
+std::string SanitizeLine(std::string_view typed);
 
 }  // namespace zerathon

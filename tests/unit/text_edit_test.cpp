@@ -43,5 +43,42 @@ TEST(TextEdit, InsertedTextIsOneCleanLine) {
   }
 }
 
+// Pasted bytes that are not whole, valid characters of a single line are dropped byte
+// by byte; everything valid around them is kept as it stands.
+TEST(TextEdit, OnlyValidCharactersOfOneLineAreKept) {
+  struct Case {
+    const char* what;
+    std::string pasted;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"surrogate half", "a\xED\xA0\x80z", "az"},
+      {"low surrogate", "a\xED\xBF\xBFz", "az"},
+      {"overlong three-byte zero", "a\xE0\x80\x80z", "az"},
+      {"overlong two-byte slash", "a\xC0\xAFz", "az"},
+      {"overlong four-byte", "a\xF0\x80\x80\x80z", "az"},
+      {"past U+10FFFF", "a\xF4\x90\x80\x80z", "az"},
+      {"lead byte past F4", "a\xF5\x80\x80\x80z", "az"},
+      {"truncated at the end", "ab\xF0\x9F\x98", "ab"},
+      {"truncated before a letter", "a\xE2\x82z", "az"},
+      {"lone continuation bytes", "\x80" "a\xBFz", "az"},
+      {"C1 control NEL", "a\xC2\x85z", "az"},
+      {"C1 control CSI", "a\xC2\x9Bz", "az"},
+      {"DEL", "a\x7Fz", "az"},
+      {"NUL inside", std::string("a\0z", 3), "az"},
+      {"escape", "a\x1B[2Jz", "a[2Jz"},
+      {"line separator", "a\xE2\x80\xA8z", "az"},
+      {"paragraph separator", "a\xE2\x80\xA9z", "az"},
+      {"no-break space stays", "a\xC2\xA0z", "a\xC2\xA0z"},
+      {"largest code point stays", "a\xF4\x8F\xBF\xBFz", "a\xF4\x8F\xBF\xBFz"},
+      {"emoji stays", "\xF0\x9F\x9A\x80", "\xF0\x9F\x9A\x80"},
+      {"last BMP character before surrogates stays", "\xED\x9F\xBF", "\xED\x9F\xBF"},
+      {"carriage return ends the line", "a\rz", "a"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SanitizeLine(c.pasted), c.kept) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace zerathon
