@@ -1,6 +1,9 @@
 #include "campaign/save_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -11,6 +14,7 @@
 #include <string>
 
 #include "campaign/campaign_state.h"
+#include "campaign/save_file_writer.h"
 #include "campaign/sector_catalog.h"
 #include "framework/picture_stores.h"
 #include "tests/support/test_game.h"
@@ -57,6 +61,24 @@ class ScopedEnv {
 
   const char* name_;
   std::optional<std::string> old_;
+};
+
+// Lowers a resource limit of this process for one scope.
+class ScopedLimit {
+ public:
+  ScopedLimit(int resource, rlim_t value) : resource_(resource) {
+    getrlimit(resource_, &old_);
+    rlimit lowered = old_;
+    lowered.rlim_cur = value;
+    setrlimit(resource_, &lowered);
+  }
+  ~ScopedLimit() { setrlimit(resource_, &old_); }
+  ScopedLimit(const ScopedLimit&) = delete;
+  ScopedLimit& operator=(const ScopedLimit&) = delete;
+
+ private:
+  int resource_;
+  rlimit old_{};
 };
 
 class SaveFileTest : public TestGame {
@@ -187,14 +209,116 @@ TEST_F(SaveFileTest, ReadOnlyFolderKeepsThePreviousSave) {
   EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"savegame.dat"});
 }
 
-// The same refusal as a read-only folder, but one that also stops root: the
-// temporary file's name is taken by a folder.
+// The same refusal as a read-only folder, but one that also stops root: no file can
+// be opened at all.
 TEST_F(SaveFileTest, TemporaryFileThatCannotBeCreatedKeepsThePreviousSave) {
   StartCampaign("Kay", "5000");
   WriteFile(file, kPreviousSave);
+  bool saved = true;
+  {
+    ScopedLimit no_files(RLIMIT_NOFILE, 0);
+    saved = SaveCampaign(screens, file);
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(Visible(kSaveFailedNotice));
+  EXPECT_EQ(ReadFile(file), kPreviousSave);
+  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"savegame.dat"});
+}
+
+// What an older game or a hostile neighbour left under temporary names neither blocks
+// the save nor receives its bytes.
+TEST_F(SaveFileTest, PlantedTemporaryNamesAreNeitherUsedNorFollowed) {
+  StartCampaign("Kay", "5000");
+  WriteFile(folder / "victim", "not the save's");
   fs::create_directory(folder / "savegame.dat.tmp");
+  fs::create_symlink(folder / "victim", folder / ("savegame.dat.tmp." + std::to_string(getpid()) + ".0"));
+  ASSERT_TRUE(SaveCampaign(screens, file));
+  EXPECT_FALSE(Visible(kSaveFailedNotice));
+  EXPECT_EQ(ReadFile(file), SaveFileContents(screens));
+  EXPECT_FALSE(fs::is_symlink(file));
+  EXPECT_EQ(ReadFile(folder / "victim"), "not the save's");
+  EXPECT_EQ(FolderEntries(folder).size(), 4u);
+}
+
+// A process that has ended, for naming its leftovers.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(SaveFileTest, LeftoversOfEndedWritersAreRemovedAndLiveOnesKept) {
+  StartCampaign("Kay", "5000");
+  const std::string ended = "savegame.dat.tmp." + std::to_string(EndedProcess()) + ".0";
+  const std::string live = "savegame.dat.tmp." + std::to_string(getppid()) + ".0";
+  const std::string held = "savegame.dat.tmp." + std::to_string(getpid()) + ".7";
+  for (const std::string& name : {ended, live, held}) WriteFile(folder / name, "half a sa");
+  const int held_fd = open((folder / held).c_str(), O_RDONLY);
+  ASSERT_GE(held_fd, 0);
+  ASSERT_EQ(flock(held_fd, LOCK_EX), 0);  // a writer in the middle of its save
+  ASSERT_TRUE(SaveCampaign(screens, file));
+  close(held_fd);
+  std::vector<std::string> kept{"savegame.dat", held, live};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(FolderEntries(folder), kept);
+}
+
+TEST_F(SaveFileTest, TheSaveKeepsItsPermissionBits) {
+  StartCampaign("Kay", "5000");
+  WriteFile(file, kPreviousSave);
+  const auto kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(file, kept);
+  ASSERT_TRUE(SaveCampaign(screens, file));
+  EXPECT_EQ(ReadFile(file), SaveFileContents(screens));
+  EXPECT_EQ(fs::status(file).permissions(), kept);
+}
+
+// Made read-only by the player: kept as it is, even for root, with the notice.
+TEST_F(SaveFileTest, ReadOnlySaveIsNotReplaced) {
+  StartCampaign("Kay", "5000");
+  WriteFile(file, kPreviousSave);
+  const auto read_only = fs::perms::owner_read | fs::perms::group_read;
+  fs::permissions(file, read_only);
   ExpectFailedSaveChangedNothing(file, kPreviousSave);
-  EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"savegame.dat", "savegame.dat.tmp"}));
+  EXPECT_EQ(fs::status(file).permissions(), read_only);
+  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"savegame.dat"});
+}
+
+// Two copies of the game saving over each other: whatever moment the file is read
+// at, it holds one of the two saves whole, and every save reports success.
+TEST_F(SaveFileTest, TwoProcessesSavingAtOnceLeaveOneWholeSave) {
+  constexpr int kRounds = 200;
+  const std::string saves[] = {std::string(3000, 'a') + "\r\n", std::string(7000, 'b') + "\r\n"};
+  WriteFile(file, saves[0]);
+  pid_t writers[2];
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = fork();
+    ASSERT_GE(writers[w], 0);
+    if (writers[w] == 0) {
+      int failures = 0;
+      for (int round = 0; round < kRounds; ++round) failures += ReplaceFileContents(file, saves[w]) ? 0 : 1;
+      _exit(failures > 0 ? 1 : 0);
+    }
+  }
+  int broken = 0;
+  int finished = 0;
+  int failed_writers = 0;
+  while (finished < 2) {
+    const std::string seen = ReadFile(file);
+    if (seen != saves[0] && seen != saves[1]) ++broken;
+    int status = 0;
+    const pid_t done = waitpid(-1, &status, WNOHANG);
+    if (done > 0) {
+      ++finished;
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed_writers;
+    }
+  }
+  EXPECT_EQ(broken, 0);
+  EXPECT_EQ(failed_writers, 0);
+  const std::string last = ReadFile(file);
+  EXPECT_TRUE(last == saves[0] || last == saves[1]);
+  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"savegame.dat"});
 }
 
 // A write that the system refuses half-way, as on a full disk: the file size limit
@@ -202,14 +326,12 @@ TEST_F(SaveFileTest, TemporaryFileThatCannotBeCreatedKeepsThePreviousSave) {
 TEST_F(SaveFileTest, WriteFailingHalfWayKeepsThePreviousSave) {
   StartCampaign("Kay", "5000");
   WriteFile(file, kPreviousSave);
-  rlimit old_limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
   const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old_limit;
-  small.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved = SaveCampaign(screens, file);
-  setrlimit(RLIMIT_FSIZE, &old_limit);
+  bool saved = true;
+  {
+    ScopedLimit small_files(RLIMIT_FSIZE, 64);
+    saved = SaveCampaign(screens, file);
+  }
   std::signal(SIGXFSZ, old_handler);
 
   EXPECT_FALSE(saved);
