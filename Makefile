@@ -30,7 +30,7 @@ test-asan: deps
 
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZERATHON_BUILD_BENCH=ON >/dev/null
-	@cmake --build build-bench -j $(JOBS) --target zerathon_probe minimal_sdl core_bench
+	@cmake --build build-bench -j $(JOBS) --target zerathon_probe minimal_sdl core_bench entry_bench
 	bench/run-bench build-bench
 
 art: deps

@@ -7,6 +7,7 @@
 
 #include "assets/picture_catalog.h"
 #include "framework/element_def.h"
+#include "framework/entry_view.h"
 #include "framework/screen_layout.h"
 
 namespace zerathon {
@@ -19,7 +20,7 @@ struct Element {
   Color back = colors::kBlack;      // a label's BackColor or a shape's FillColor
   const Picture* picture = nullptr;  // a picture box's Picture; nullptr for none
   std::size_t caret = 0;            // text entries: byte offset of the caret
-  int scroll = 0;                   // text entries: pixels scrolled off the left edge
+  EntryScroll scroll;               // text entries: how far the text is scrolled sideways
 };
 
 struct Screen {

@@ -6,9 +6,6 @@
 namespace zerathon {
 namespace {
 
-// Room kept right of the caret so it stays visible at the edge of a text entry.
-constexpr int kCaretMargin = 2;
-
 std::string KindName(ElementKind kind) {
   switch (kind) {
     case ElementKind::Label:
@@ -149,6 +146,7 @@ void ScreenManager::SetText(ElementRef entry, std::string_view text) {
   Element& e = Resolve(entry, ElementKind::TextBox);
   e.text = std::string(text);
   e.caret = e.text.size();
+  e.scroll = {};
   KeepCaretVisible(e);
   ChangedAt(entry.screen);
 }
@@ -331,33 +329,17 @@ void ScreenManager::PlaceCaret(Element& entry, int local_x) {
     entry.caret = entry.text.size();
     return;
   }
-  // The boundary nearest the pointer, counting the sideways scroll.
-  const int target = local_x + entry.scroll;
-  std::size_t best = 0;
-  int best_distance = target < 0 ? -target : target;
-  for (std::size_t at = 0; at < entry.text.size();) {
-    at = NextBoundary(entry.text, at);
-    const int x = metrics_->TextWidth(entry.def->font, std::string_view(entry.text).substr(0, at));
-    const int distance = x > target ? x - target : target - x;
-    if (distance < best_distance) {
-      best = at;
-      best_distance = distance;
-    }
-  }
-  entry.caret = best;
+  entry.caret = ViewOf(entry).CaretAt(entry.scroll, local_x);
   KeepCaretVisible(entry);
 }
 
 void ScreenManager::KeepCaretVisible(Element& entry) {
   if (metrics_ == nullptr) return;
-  const int visible = std::max(1, entry.def->box.width - kCaretMargin);
-  const std::string_view text(entry.text);
-  const int caret_x = metrics_->TextWidth(entry.def->font, text.substr(0, entry.caret));
-  const int total = metrics_->TextWidth(entry.def->font, text);
-  if (caret_x - entry.scroll > visible) entry.scroll = caret_x - visible;
-  if (caret_x < entry.scroll) entry.scroll = caret_x;
-  // Never leave blank room at the right while text is scrolled off the left.
-  entry.scroll = std::max(0, std::min(entry.scroll, std::max(0, total - visible)));
+  entry.scroll = ViewOf(entry).KeepCaretVisible(entry.scroll, entry.caret);
+}
+
+EntryView ScreenManager::ViewOf(const Element& entry) const {
+  return EntryView(*metrics_, entry.def->font, entry.text, EntryTextRoom(entry.def->box.width));
 }
 
 void ScreenManager::Changed(const Screen& screen, bool even_if_hidden) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/element_def.h"
+#include "framework/entry_view.h"
 #include "framework/screen.h"
 #include "framework/screen_catalog.h"
 #include "framework/text_edit.h"
@@ -100,6 +101,7 @@ class ScreenManager {
   void Focus(Screen& screen, int element);
   void PlaceCaret(Element& entry, int local_x);
   void KeepCaretVisible(Element& entry);
+  EntryView ViewOf(const Element& entry) const;
   // Applies an edit to the focused text entry of the front screen, if there is one.
   template <typename Edit>
   void EditFocusedEntry(Edit edit);

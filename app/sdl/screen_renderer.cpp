@@ -113,12 +113,12 @@ void ScreenRenderer::DrawScreen(const Screen& screen, const Element* caret_entry
   }
 }
 
-bool ScreenRenderer::Stale(const Element& e, Color fore) {
+bool ScreenRenderer::Stale(const Element& e, std::string_view text, Color fore) {
   TextCache& cache = text_[&e];
-  if (cache.valid && cache.text == e.text && cache.fore == fore) return false;
+  if (cache.valid && cache.text == text && cache.fore == fore) return false;
   for (TextImage& line : cache.lines) SDL_FreeSurface(line.surface);
   cache.lines.clear();
-  cache.text = e.text;
+  cache.text = std::string(text);
   cache.fore = fore;
   cache.valid = true;
   return true;
@@ -126,7 +126,7 @@ bool ScreenRenderer::Stale(const Element& e, Color fore) {
 
 const ScreenRenderer::TextCache& ScreenRenderer::LabelText(const Element& e) {
   TextCache& cache = text_[&e];
-  if (!Stale(e, e.def->fore)) return cache;
+  if (!Stale(e, e.text, e.def->fore)) return cache;
   const ElementDef& def = *e.def;
   const int trim = fonts_.TopTrim(def.font);
   for (const TextLine& line : LayoutLabelText(e.text, def.font, def.box.width, def.box.height, def.align, fonts_)) {
@@ -138,10 +138,11 @@ const ScreenRenderer::TextCache& ScreenRenderer::LabelText(const Element& e) {
   return cache;
 }
 
-const ScreenRenderer::TextCache& ScreenRenderer::EntryText(const Element& e) {
+// Only the part of an entry's text that reaches into its box is drawn.
+const ScreenRenderer::TextCache& ScreenRenderer::EntryText(const Element& e, std::string_view shown) {
   TextCache& cache = text_[&e];
-  if (!Stale(e, colors::kWhite) || e.text.empty()) return cache;
-  if (SDL_Surface* s = fonts_.RenderLine(e.def->font, e.text, colors::kWhite)) {
+  if (!Stale(e, shown, colors::kWhite) || shown.empty()) return cache;
+  if (SDL_Surface* s = fonts_.RenderLine(e.def->font, shown, colors::kWhite)) {
     cache.lines.push_back({s, SDL_Point{0, -fonts_.TopTrim(e.def->font)}});
   }
   return cache;
@@ -170,10 +171,12 @@ void ScreenRenderer::DrawTextEntry(const Screen& screen, const Element& e, bool 
   // One line, centred in the box's height.
   const int line_height = fonts_.LineHeight(e.def->font);
   const int top = box.top + std::max(0, (box.height - line_height) / 2);
-  for (const TextImage& line : EntryText(e).lines) Blit(line.surface, box.left + 1 - e.scroll, top + line.at.y);
-  if (with_caret) {
-    const int x = box.left + 1 - e.scroll + fonts_.TextWidth(e.def->font, std::string_view(e.text).substr(0, e.caret));
-    Fill(Rect{x, top + 1, 1, std::max(1, std::min(line_height, box.height) - 2)}, colors::kWhite);
+  const EntrySlice shown =
+      EntryView(fonts_, e.def->font, e.text, EntryTextRoom(box.width)).Visible(e.scroll, e.caret, box.width);
+  for (const TextImage& line : EntryText(e, shown.text).lines) Blit(line.surface, box.left + 1 + shown.x, top + line.at.y);
+  if (with_caret && shown.caret_x) {
+    Fill(Rect{box.left + 1 + *shown.caret_x, top + 1, 1, std::max(1, std::min(line_height, box.height) - 2)},
+         colors::kWhite);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/sdl/font_library.h"
@@ -50,10 +51,10 @@ class ScreenRenderer {
   void DrawShape(const Screen& screen, const Element& e);
   void DrawLine(const Screen& screen, const Element& e);
   const TextCache& LabelText(const Element& e);
-  const TextCache& EntryText(const Element& e);
-  // Drops an element's rendered lines when its text or colour changed; true when
-  // they must be rendered again.
-  bool Stale(const Element& e, Color fore);
+  const TextCache& EntryText(const Element& e, std::string_view shown);
+  // Drops an element's rendered lines when the text drawn or its colour changed; true
+  // when they must be rendered again.
+  bool Stale(const Element& e, std::string_view text, Color fore);
   void ClipTo(const Screen& screen, const Rect& box);
   void Fill(const Rect& r, Color c);
   void Plot(int x, int y, Color c);

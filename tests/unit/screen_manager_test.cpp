@@ -2,6 +2,9 @@
 // reference with the Load order, show, hide and raise, click routing by layers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -211,9 +214,122 @@ TEST_F(ScreenRuntime, LongTextScrollsSideways) {
   screens.ClickElement({Form3, "Text1"});
   screens.TypeText(std::string(30, 'w'));  // 300 px in a 100 px box
   const Element* entry = screens.FindScreen(Form3)->Find("Text1");
-  EXPECT_GT(entry->scroll, 0);
+  EXPECT_GT(entry->scroll.first, 0u);
   screens.PressEditKey(EditKey::Home);
-  EXPECT_EQ(entry->scroll, 0);
+  EXPECT_EQ(entry->scroll, EntryScroll{});
+}
+
+// The caret and the sideways scroll as they were worked out over the whole text, for
+// checking that measuring only around the box gives the same results.
+struct WholeTextEntry {
+  std::string text;
+  std::size_t caret = 0;
+  int scroll = 0;
+  int advance = 7;
+  int room = 98;
+
+  int X(std::size_t at) const { return FixedFont(advance).TextWidth(Vorunda(14.25), std::string_view(text).substr(0, at)); }
+  void KeepCaretVisible() {
+    const int caret_x = X(caret);
+    if (caret_x - scroll > room) scroll = caret_x - room;
+    if (caret_x < scroll) scroll = caret_x;
+    scroll = std::max(0, std::min(scroll, std::max(0, X(text.size()) - room)));
+  }
+  void Click(int x) {
+    const int target = x + scroll;
+    std::size_t best = 0;
+    for (std::size_t at = 0; at < text.size();) {
+      at = NextBoundary(text, at);
+      if (std::abs(X(at) - target) < std::abs(X(best) - target)) best = at;
+    }
+    caret = best;
+    KeepCaretVisible();
+  }
+};
+
+TEST_F(ScreenRuntime, ScrollingMatchesMeasuringTheWholeText) {
+  FixedFont seven(7);
+  screens.SetFontMetrics(&seven);
+  screens.Show(Form3);
+  screens.ClickElement({Form3, "Text1"});
+  const Screen* form3 = screens.FindScreen(Form3);
+  const Element* entry = form3->Find("Text1");
+  WholeTextEntry model;
+  std::mt19937 random(13);
+  const EditKey keys[] = {EditKey::Backspace, EditKey::Delete, EditKey::Left, EditKey::Right, EditKey::Home, EditKey::End};
+  for (int step = 0; step < 3000; ++step) {
+    const int what = static_cast<int>(random() % 10);
+    if (what < 5) {
+      const std::string typed = what == 0 ? "\xC3\xA9" : std::string(1, static_cast<char>('a' + random() % 26));
+      screens.TypeText(typed);
+      EditState state{model.text, model.caret};
+      InsertText(state, typed);
+      model.text = state.text;
+      model.caret = state.caret;
+      model.KeepCaretVisible();
+    } else if (what < 9) {
+      const EditKey key = keys[random() % 6];
+      screens.PressEditKey(key);
+      EditState state{model.text, model.caret};
+      ApplyKey(state, key);
+      model.text = state.text;
+      model.caret = state.caret;
+      model.KeepCaretVisible();
+    } else {
+      const int x = static_cast<int>(random() % 100);
+      screens.Click({form3->origin.x + 10 + x, form3->origin.y + 40});
+      model.Click(x);
+    }
+    ASSERT_EQ(entry->text, model.text) << "step " << step;
+    ASSERT_EQ(entry->caret, model.caret) << "step " << step;
+    ASSERT_EQ(model.X(entry->scroll.first) + entry->scroll.shift, model.scroll) << "step " << step;
+  }
+}
+
+// Counts the bytes it is asked to measure, to show what an operation costs.
+class CountingFont : public FixedFont {
+ public:
+  int TextWidth(const FontStyle& font, std::string_view utf8) const override {
+    measured += utf8.size();
+    return FixedFont::TextWidth(font, utf8);
+  }
+  mutable std::size_t measured = 0;
+};
+
+// A click, a keystroke or a move of the caret in an entry holding a million
+// characters measures about what its box shows, not the text.
+TEST_F(ScreenRuntime, HugeEntryCostsWhatItsBoxShows) {
+  CountingFont counting;
+  screens.SetFontMetrics(&counting);
+  screens.Show(Form3);
+  const std::size_t kHuge = 1'000'000;
+  screens.SetText({Form3, "Text1"}, std::string(kHuge, 'w'));
+  const Screen* form3 = screens.FindScreen(Form3);
+  const Element* entry = form3->Find("Text1");
+  auto measured = [&](auto operation) {
+    counting.measured = 0;
+    operation();
+    return counting.measured;
+  };
+  // The end is in view: ten characters fill the 98 px of room, two of them hang left.
+  EXPECT_EQ(entry->scroll, (EntryScroll{kHuge - 10, 2}));
+  EXPECT_LT(measured([&] { screens.Click({form3->origin.x + 10 + 31, form3->origin.y + 40}); }), 5'000u);
+  EXPECT_EQ(entry->caret, kHuge - 7);  // 31 px in, counting the 2 px hidden: after the third character
+  EXPECT_LT(measured([&] { screens.TypeText("X"); }), 5'000u);
+  EXPECT_EQ(screens.Text({Form3, "Text1"}).substr(kHuge - 8, 3), "wXw");
+  for (EditKey key : {EditKey::Home, EditKey::End, EditKey::Backspace, EditKey::Left}) {
+    EXPECT_LT(measured([&] { screens.PressEditKey(key); }), 5'000u);
+  }
+  EXPECT_EQ(entry->caret, kHuge - 1);
+  EXPECT_EQ(entry->scroll, (EntryScroll{kHuge - 10, 2}));
+  EntrySlice shown;
+  EXPECT_LT(measured([&] {
+              shown = EntryView(counting, entry->def->font, entry->text, EntryTextRoom(100)).Visible(entry->scroll, entry->caret, 100);
+            }),
+            5'000u);
+  EXPECT_EQ(shown.text, "wwwXwwwwww");
+  EXPECT_EQ(shown.x, -2);
+  EXPECT_EQ(shown.caret_x, 88);
 }
 
 TEST_F(ScreenRuntime, EndingTheProgramHidesEverythingAndStopsInput) {

@@ -35,9 +35,11 @@ TEST(LabelTextLayout, BreaksAtBlanksMeasuringBlanksLikeCharacters) {
       {"one two three", 70, {"one two ", "three"}},         // the blank at the break hangs at the line's end
       {"ab cd", 50, {"ab cd"}},                             // exactly fits
       {"   indented", 200, {"   indented"}},               // leading blanks indent
-      {"end." + std::string(12, ' ') + "Next", 100, {"end." + std::string(12, ' '), "Next"}},  // a run pushes
-      {"IPX Network", 49, {"IPX ", "Network"}},            // too-wide word stands alone, cut by the drawing
-      {"aaaaaaaaaaaa b", 50, {"aaaaaaaaaaaa ", "b"}},
+      // A run of blanks pushes the next word down; what hangs past the edge is cut
+      // after the first character beyond it, as nothing further can be seen.
+      {"end." + std::string(12, ' ') + "Next", 100, {"end." + std::string(7, ' '), "Next"}},
+      {"IPX Network", 49, {"IPX ", "Netwo"}},              // too-wide word stands alone, cut at the edge
+      {"aaaaaaaaaaaa b", 50, {"aaaaaa", "b"}},
       {"a\r\nb", 100, {"a", "b"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Lines(c.caption, c.width), c.lines) << '"' << c.caption << '"';
@@ -56,6 +58,44 @@ TEST(LabelTextLayout, CentresEachLineWithoutItsTrailingBlanks) {
   xs.clear();
   Lines("abcdefghijklmnop", 100, 1000, Align::Centre, &xs);
   EXPECT_EQ(xs, (std::vector<int>{0}));  // too wide: cut at the right edge
+}
+
+// Counts the bytes it is asked to measure, to show what a layout costs.
+class CountingFont : public FixedFont {
+ public:
+  int TextWidth(const FontStyle& font, std::string_view utf8) const override {
+    measured += utf8.size();
+    return FixedFont::TextWidth(font, utf8);
+  }
+  mutable std::size_t measured = 0;
+};
+
+// A caption of a million characters costs what its box shows: each line is cut just
+// past the right edge, lines below the box are never laid out, and only a few times
+// the box's worth of text is measured.
+TEST(LabelTextLayout, HugeCaptionsCostWhatTheBoxShows) {
+  const std::size_t kHuge = 1'000'000;
+  struct Case {
+    const char* what;
+    std::string caption;
+    V lines;
+  };
+  const Case cases[] = {
+      {"one word", std::string(kHuge, 'a'), {std::string(11, 'a')}},
+      {"words", [] { std::string s; while (s.size() < kHuge) s += "ab cd "; return s; }(), {"ab cd ab ", "cd ab cd "}},
+      {"blanks, then a word", "x" + std::string(kHuge, ' ') + "word", {"x" + std::string(10, ' '), "word"}},
+      {"a word, then a long one", "abc " + std::string(kHuge, 'z') + " tail", {"abc ", std::string(11, 'z')}},
+      {"two long words", std::string(kHuge, 'p') + " " + std::string(kHuge, 'q'), {std::string(11, 'p'), std::string(11, 'q')}},
+  };
+  for (const Case& c : cases) {
+    CountingFont font;
+    std::vector<std::string> lines;
+    for (const TextLine& line : LayoutLabelText(c.caption, Vorunda(14.25), 100, 40, Align::Left, font)) {
+      lines.emplace_back(line.text);
+    }
+    EXPECT_EQ(lines, c.lines) << c.what;
+    EXPECT_LT(font.measured, 20'000u) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+// The commander's name entry holding a million characters, with the real faces and
+// the real renderer drawing into a surface of the display's size (no window): a click
+// in the entry, a keystroke, and a keystroke with the redraw it causes, beside the
+// same with an empty entry. With --peak-memory N it instead plays those on an entry
+// of N characters and prints the process's peak memory, for comparing N = 0 with a
+// million.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "app/game_catalog.h"
+#include "app/sdl/font_library.h"
+#include "app/sdl/screen_renderer.h"
+#include "framework/screen_manager.h"
+
+namespace zerathon {
+namespace {
+
+constexpr ElementRef kNameEntry{Form3, "Text1"};
+
+// The game as the player meets the commander setup: the title screen, then "Single
+// Player" and "New Game", with the name entry holding `length` characters.
+class SetupScreen {
+ public:
+  explicit SetupScreen(std::size_t length)
+      : renderer(fonts), screens(catalog),
+        canvas(SDL_CreateRGBSurfaceWithFormat(0, kDisplayWidth, kDisplayHeight, 32, SDL_PIXELFORMAT_RGB888)) {
+    screens.SetFontMetrics(&fonts);
+    screens.Show(Form1);
+    screens.ClickElement({Form1, "Picture1"});
+    screens.ClickElement({Form58, "Label2"});
+    screens.SetText(kNameEntry, std::string(length, 'w'));
+    Redraw();
+  }
+  ~SetupScreen() { SDL_FreeSurface(canvas); }
+
+  void ClickInEntry() {
+    const Screen* form3 = screens.FindScreen(Form3);
+    const Rect& box = form3->Find("Text1")->def->box;
+    screens.Click({form3->origin.x + box.left + box.width / 3, form3->origin.y + box.top + box.height / 2});
+  }
+  void Redraw() {
+    if (const auto region = screens.TakeDirtyRegion()) renderer.Draw(screens, true, canvas, *region);
+  }
+
+  sdl::FontLibrary fonts;
+  sdl::ScreenRenderer renderer;
+  ScreenCatalog catalog = BuildGameCatalog();
+  ScreenManager screens;
+  SDL_Surface* canvas;
+};
+
+void BM_ClickInNameEntry(benchmark::State& state) {
+  SetupScreen game(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) game.ClickInEntry();
+}
+BENCHMARK(BM_ClickInNameEntry)->Arg(0)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+void BM_KeystrokeInNameEntry(benchmark::State& state) {
+  SetupScreen game(static_cast<std::size_t>(state.range(0)));
+  game.ClickInEntry();
+  for (auto _ : state) {
+    game.screens.TypeText("k");
+    game.screens.PressEditKey(EditKey::Backspace);
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_KeystrokeInNameEntry)->Arg(0)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+// A keystroke and the drawing of the screen it changed, the caret shown.
+void BM_KeystrokeAndRedraw(benchmark::State& state) {
+  SetupScreen game(static_cast<std::size_t>(state.range(0)));
+  game.ClickInEntry();
+  for (auto _ : state) {
+    game.screens.TypeText("k");
+    game.Redraw();
+  }
+}
+BENCHMARK(BM_KeystrokeAndRedraw)->Arg(0)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+long PeakKibibytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+int PeakMemory(std::size_t length) {
+  {
+    SetupScreen game(length);
+    for (int i = 0; i < 20; ++i) {
+      game.ClickInEntry();
+      game.screens.TypeText("k");
+      game.Redraw();
+      game.screens.PressEditKey(EditKey::End);
+      game.Redraw();
+    }
+  }
+  std::printf("peak-kib %ld\n", PeakKibibytes());
+  return 0;
+}
+
+}  // namespace
+}  // namespace zerathon
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--peak-memory") == 0) {
+    return zerathon::PeakMemory(std::stoul(argv[2]));
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
