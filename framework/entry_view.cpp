@@ -15,7 +15,8 @@ EntryScroll EntryView::EndingAt(std::size_t end) const {
   const TextRun run = TrailingRunReaching(metrics_, font_, text_.substr(0, end), width_);
   if (!run.reaches) return {};
   const std::size_t first = end - run.bytes;
-  return {first, Width(first, end) - width_};
+  // A run cut short at the most the box can show may still be narrower than the room.
+  return {first, std::max(0, Width(first, end) - width_)};
 }
 
 EntryScroll EntryView::KeepCaretVisible(EntryScroll scroll, std::size_t caret) const {

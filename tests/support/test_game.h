@@ -3,6 +3,7 @@
 // title screen shown, as at program start; plus a fake font with fixed advances.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,16 @@ class FixedFont : public FontMetrics {
  private:
   int advance_;
   int line_height_;
+};
+
+// Counts the bytes it is asked to measure, to show what an operation costs.
+class CountingFont : public FixedFont {
+ public:
+  int TextWidth(const FontStyle& font, std::string_view utf8) const override {
+    measured += utf8.size();
+    return FixedFont::TextWidth(font, utf8);
+  }
+  mutable std::size_t measured = 0;
 };
 
 class TestGame : public ::testing::Test {

@@ -235,6 +235,14 @@ struct WholeTextEntry {
     if (caret_x < scroll) scroll = caret_x;
     scroll = std::max(0, std::min(scroll, std::max(0, X(text.size()) - room)));
   }
+  template <typename Change>
+  void Edit(Change change) {
+    EditState state{text, caret};
+    change(state);
+    text = state.text;
+    caret = state.caret;
+    KeepCaretVisible();
+  }
   void Click(int x) {
     const int target = x + scroll;
     std::size_t best = 0;
@@ -262,19 +270,11 @@ TEST_F(ScreenRuntime, ScrollingMatchesMeasuringTheWholeText) {
     if (what < 5) {
       const std::string typed = what == 0 ? "\xC3\xA9" : std::string(1, static_cast<char>('a' + random() % 26));
       screens.TypeText(typed);
-      EditState state{model.text, model.caret};
-      InsertText(state, typed);
-      model.text = state.text;
-      model.caret = state.caret;
-      model.KeepCaretVisible();
+      model.Edit([&](EditState& state) { InsertText(state, typed); });
     } else if (what < 9) {
       const EditKey key = keys[random() % 6];
       screens.PressEditKey(key);
-      EditState state{model.text, model.caret};
-      ApplyKey(state, key);
-      model.text = state.text;
-      model.caret = state.caret;
-      model.KeepCaretVisible();
+      model.Edit([&](EditState& state) { ApplyKey(state, key); });
     } else {
       const int x = static_cast<int>(random() % 100);
       screens.Click({form3->origin.x + 10 + x, form3->origin.y + 40});
@@ -285,16 +285,6 @@ TEST_F(ScreenRuntime, ScrollingMatchesMeasuringTheWholeText) {
     ASSERT_EQ(model.X(entry->scroll.first) + entry->scroll.shift, model.scroll) << "step " << step;
   }
 }
-
-// Counts the bytes it is asked to measure, to show what an operation costs.
-class CountingFont : public FixedFont {
- public:
-  int TextWidth(const FontStyle& font, std::string_view utf8) const override {
-    measured += utf8.size();
-    return FixedFont::TextWidth(font, utf8);
-  }
-  mutable std::size_t measured = 0;
-};
 
 // A click, a keystroke or a move of the caret in an entry holding a million
 // characters measures about what its box shows, not the text.

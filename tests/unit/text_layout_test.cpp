@@ -60,16 +60,6 @@ TEST(LabelTextLayout, CentresEachLineWithoutItsTrailingBlanks) {
   EXPECT_EQ(xs, (std::vector<int>{0}));  // too wide: cut at the right edge
 }
 
-// Counts the bytes it is asked to measure, to show what a layout costs.
-class CountingFont : public FixedFont {
- public:
-  int TextWidth(const FontStyle& font, std::string_view utf8) const override {
-    measured += utf8.size();
-    return FixedFont::TextWidth(font, utf8);
-  }
-  mutable std::size_t measured = 0;
-};
-
 // A caption of a million characters costs what its box shows: each line is cut just
 // past the right edge, lines below the box are never laid out, and only a few times
 // the box's worth of text is measured.
