@@ -16,6 +16,7 @@
 #include "app/sdl/bench_probe.h"
 #include "assets/icon_file.h"
 #include "app/sdl/picture_surfaces.h"
+#include "app/sdl/window_output.h"
 #include "assets/picture_catalog.h"
 #include "framework/letterbox.h"
 
@@ -59,15 +60,18 @@ GameWindow::GameWindow(const ScreenLayout& first_screen, const WindowSettings& s
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A windowed 2D game has no reason to turn the desktop's compositor off.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // Fonts and pictures need no display: make the first screen's ready meanwhile.
-  // Nothing else runs beside the game's one thread, and this joins before the first frame.
+  // SDL_Init may fork (D-Bus autolaunch), and a fork while another thread runs can
+  // leave the child stuck: no second thread exists until it has returned.
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlFailure("SDL could not start");
+  // Fonts and pictures need no display: make the first screen's ready while the window
+  // opens. Nothing else runs beside the game's one thread, and this joins before the
+  // first frame.
   auto ready = std::async(std::launch::async, [&first_screen] {
     auto fonts = std::make_unique<FontLibrary>();
     auto drawer = std::make_unique<ScreenRenderer>(*fonts);
     drawer->Prepare(first_screen);
     return std::make_pair(std::move(fonts), std::move(drawer));
   });
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlFailure("SDL could not start");
   // When the display cannot be reached, SDL quietly falls back to a driver that shows
   // nothing and polls; say so and stop instead.
   const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
@@ -98,10 +102,10 @@ GameWindow::~GameWindow() {
 }
 
 std::optional<Point> GameWindow::ToDisplay(int window_x, int window_y) const {
-  int w = 0;
-  int h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  return WindowToDisplay(Point{window_x, window_y}, FitDisplay(w, h));
+  // Through the size last drawn at, so a click lands where the player sees the picture.
+  const Point device{static_cast<int>(window_x * output_.pointer_scale_x),
+                     static_cast<int>(window_y * output_.pointer_scale_y)};
+  return WindowToDisplay(device, FitDisplay(output_.width, output_.height));
 }
 
 void GameWindow::Present(ScreenManager& screens) {
@@ -117,8 +121,9 @@ void GameWindow::Present(ScreenManager& screens) {
   if (!region || region->width <= 0 || region->height <= 0) return;
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (window == nullptr) return;
+  output_ = MeasureOutput(window_, *window);
   const bool caret = keyboard_focus_ && text_input_on_;
-  if (window->w == kDisplayWidth && window->h == kDisplayHeight) {
+  if (output_.width == kDisplayWidth && output_.height == kDisplayHeight) {
     // At 1:1 the display is the window: draw straight into it.
     drawer_->Draw(screens, caret, window, *region);
     const SDL_Rect updated{region->left, region->top, region->width, region->height};
@@ -135,7 +140,7 @@ void GameWindow::Present(ScreenManager& screens) {
     }
     drawer_->Draw(screens, caret, canvas_, fresh ? kDisplay : *region);
     SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
-    const Rect fit = FitDisplay(window->w, window->h);
+    const Rect fit = FitDisplay(output_.width, output_.height);
     SDL_Rect dest{fit.left, fit.top, fit.width, fit.height};
     if (SDL_SoftStretchLinear(canvas_, nullptr, window, &dest) != 0) SDL_BlitScaled(canvas_, nullptr, window, &dest);
     SDL_UpdateWindowSurface(window_);
@@ -159,6 +164,8 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key, ScreenManager& screens)
   const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
   switch (key.keysym.sym) {
     case SDLK_F11: {
+      // Only a plain F11: the window system and other programs own the combinations.
+      if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_SHIFT | KMOD_GUI)) != 0) return;
       const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
       SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
       dirty_ = true;

@@ -9,6 +9,7 @@
 
 #include "app/sdl/font_library.h"
 #include "app/sdl/screen_renderer.h"
+#include "app/sdl/window_output.h"
 #include "app/window_settings.h"
 #include "framework/screen_manager.h"
 
@@ -18,7 +19,7 @@ class GameWindow {
  public:
   // Opens the window; throws std::runtime_error with a message for the player when
   // there is no display or SDL cannot start. The first screen's fonts and pictures
-  // are made ready on a second core while SDL connects to the display.
+  // are made ready on a second core while the window opens.
   GameWindow(const ScreenLayout& first_screen, const WindowSettings& settings);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
@@ -38,6 +39,7 @@ class GameWindow {
 
   WindowSettings settings_;
   SDL_Window* window_ = nullptr;
+  WindowOutput output_{kDisplayWidth, kDisplayHeight};  // what the last frame was drawn into
   SDL_Surface* canvas_ = nullptr;  // the 1024x768 display, when it must be scaled into the window
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<ScreenRenderer> drawer_;
