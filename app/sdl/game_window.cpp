@@ -18,6 +18,7 @@
 #include "app/sdl/picture_surfaces.h"
 #include "app/sdl/window_output.h"
 #include "assets/picture_catalog.h"
+#include "framework/display_projection.h"
 #include "framework/letterbox.h"
 
 namespace zerathon::sdl {
@@ -102,50 +103,67 @@ GameWindow::~GameWindow() {
 }
 
 std::optional<Point> GameWindow::ToDisplay(int window_x, int window_y) const {
-  // Through the size last drawn at, so a click lands where the player sees the picture.
+  // Through the place last drawn at, so a click lands where the player sees the picture.
   const Point device{static_cast<int>(window_x * output_.pointer_scale_x),
                      static_cast<int>(window_y * output_.pointer_scale_y)};
-  return WindowToDisplay(device, FitDisplay(output_.width, output_.height));
+  return WindowToDisplay(device, fitted_);
+}
+
+Rect GameWindow::FitToOutput() const {
+  return settings_.scaling == ScalingMode::Integer ? FitDisplayWhole(output_.width, output_.height)
+                                                   : FitDisplay(output_.width, output_.height);
+}
+
+bool GameWindow::DrawWhole(ScreenManager& screens, bool caret, SDL_Surface* window, const Rect& region) {
+  // The game's own pixels, each a square of device pixels: drawn at 1:1 on a canvas,
+  // then only the changed part copied up by nearest neighbour.
+  const bool fresh = canvas_ == nullptr || canvas_->format->format != window->format->format;
+  if (fresh) {
+    if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, kDisplayWidth, kDisplayHeight, window->format->BitsPerPixel,
+                                             window->format->format);
+    if (canvas_ == nullptr) return false;
+  }
+  const Rect drawn = fresh ? kDisplay : region;
+  drawer_->Draw(screens, caret, canvas_, drawn);
+  const Rect device = DisplayProjection(fitted_).ToDevice(drawn);
+  SDL_Rect from{drawn.left, drawn.top, drawn.width, drawn.height};
+  SDL_Rect to{device.left, device.top, device.width, device.height};
+  return SDL_SoftStretch(canvas_, &from, window, &to) == 0;
 }
 
 void GameWindow::Present(ScreenManager& screens) {
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (window == nullptr) return;
+  output_ = MeasureOutput(window_, *window);
+  const Rect fitted = FitToOutput();
+  // A new size or surface starts from black bars and draws the whole display again.
+  const bool fresh = fitted != fitted_ || window != drawn_surface_;
+  fitted_ = fitted;
+  drawn_surface_ = window;
+  const bool everything = fresh || dirty_;
   // Only what changed is drawn again, unless the window itself asked for everything
   // or the caret moved to another screen's entry (the old one must be wiped).
   const std::optional<Rect> changed = screens.TakeDirtyRegion();
   const std::optional<ElementRef> caret_entry = screens.FocusedTextEntry();
   const bool caret_moved = caret_entry != caret_entry_;
   caret_entry_ = caret_entry;
-  const std::optional<Rect> region = dirty_ || caret_moved ? std::optional<Rect>(kDisplay) : changed;
+  const std::optional<Rect> region = everything || caret_moved ? std::optional<Rect>(kDisplay) : changed;
   drawn_revision_ = screens.Revision();
   dirty_ = false;
   if (!region || region->width <= 0 || region->height <= 0) return;
-  SDL_Surface* window = SDL_GetWindowSurface(window_);
-  if (window == nullptr) return;
-  output_ = MeasureOutput(window_, *window);
+  if (everything) SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
   const bool caret = keyboard_focus_ && text_input_on_;
-  if (output_.width == kDisplayWidth && output_.height == kDisplayHeight) {
-    // At 1:1 the display is the window: draw straight into it.
-    drawer_->Draw(screens, caret, window, *region);
-    const SDL_Rect updated{region->left, region->top, region->width, region->height};
-    SDL_UpdateWindowSurfaceRects(window_, &updated, 1);
-  } else {
-    // Scaled: draw the display at its own size, then scale it with filtering so that
-    // one-pixel lines survive a reduction.
-    const bool fresh = canvas_ == nullptr || canvas_->format->format != window->format->format;
-    if (fresh) {
-      if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
-      canvas_ = SDL_CreateRGBSurfaceWithFormat(0, kDisplayWidth, kDisplayHeight, window->format->BitsPerPixel,
-                                               window->format->format);
-      if (canvas_ == nullptr) return;
-    }
-    drawer_->Draw(screens, caret, canvas_, fresh ? kDisplay : *region);
-    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
-    const Rect fit = FitDisplay(output_.width, output_.height);
-    SDL_Rect dest{fit.left, fit.top, fit.width, fit.height};
-    if (SDL_SoftStretchLinear(canvas_, nullptr, window, &dest) != 0) SDL_BlitScaled(canvas_, nullptr, window, &dest);
-    SDL_UpdateWindowSurface(window_);
+  const DisplayProjection projection(fitted_);
+  const bool whole_multiple = settings_.scaling == ScalingMode::Integer && fitted_.width > kDisplayWidth;
+  if (!whole_multiple || !DrawWhole(screens, caret, window, *region)) {
+    drawer_->Draw(screens, caret, window, *region, projection);
   }
+  const Rect device = everything ? Rect{0, 0, output_.width, output_.height} : projection.ToDevice(*region);
+  const SDL_Rect updated{device.left, device.top, device.width, device.height};
+  SDL_UpdateWindowSurfaceRects(window_, &updated, 1);
   probe::Presented();
+  probe::PictureCache(drawer_->ScaledPictureBytes());
 }
 
 void GameWindow::UpdateTextInput(ScreenManager& screens) {
@@ -233,6 +251,9 @@ void GameWindow::Handle(const SDL_Event& event, ScreenManager& screens) {
           dirty_ = true;
           return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          probe::Resized();
+          dirty_ = true;
+          return;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:

@@ -36,11 +36,18 @@ class GameWindow {
   void UpdateTextInput(ScreenManager& screens);
   void Present(ScreenManager& screens);
   std::optional<Point> ToDisplay(int window_x, int window_y) const;
+  // Where the display lands in the output, by the scaling mode.
+  Rect FitToOutput() const;
+  // Draws `region` for the whole-multiple mode; false when it could not, and the
+  // ordinary scaled drawing must do.
+  bool DrawWhole(ScreenManager& screens, bool caret, SDL_Surface* window, const Rect& region);
 
   WindowSettings settings_;
   SDL_Window* window_ = nullptr;
   WindowOutput output_{kDisplayWidth, kDisplayHeight};  // what the last frame was drawn into
-  SDL_Surface* canvas_ = nullptr;  // the 1024x768 display, when it must be scaled into the window
+  Rect fitted_ = kDisplay;         // where the display was last drawn in the output
+  SDL_Surface* drawn_surface_ = nullptr;  // the window surface last drawn on
+  SDL_Surface* canvas_ = nullptr;  // the 1024x768 display, for whole-multiple scaling
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<ScreenRenderer> drawer_;
   bool press_taken_ = false;      // the last press counted as the start of a click
