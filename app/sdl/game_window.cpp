@@ -16,6 +16,7 @@
 #include "app/sdl/bench_probe.h"
 #include "assets/icon_file.h"
 #include "app/sdl/picture_surfaces.h"
+#include "app/sdl/whole_multiple.h"
 #include "app/sdl/window_output.h"
 #include "assets/picture_catalog.h"
 #include "framework/display_projection.h"
@@ -126,10 +127,7 @@ bool GameWindow::DrawWhole(ScreenManager& screens, bool caret, SDL_Surface* wind
   }
   const Rect drawn = fresh ? kDisplay : region;
   drawer_->Draw(screens, caret, canvas_, drawn);
-  const Rect device = DisplayProjection(fitted_).ToDevice(drawn);
-  SDL_Rect from{drawn.left, drawn.top, drawn.width, drawn.height};
-  SDL_Rect to{device.left, device.top, device.width, device.height};
-  return SDL_SoftStretch(canvas_, &from, window, &to) == 0;
+  return CopyWholeMultiple(canvas_, drawn, window, fitted_);
 }
 
 void GameWindow::Present(ScreenManager& screens) {
