@@ -21,6 +21,14 @@ Rect FitDisplay(int window_width, int window_height) {
   return Rect{(window_width - w) / 2, (window_height - h) / 2, w, h};
 }
 
+Rect FitDisplayWhole(int window_width, int window_height) {
+  const int factor = std::min(window_width / kDisplayWidth, window_height / kDisplayHeight);
+  if (factor < 1) return FitDisplay(window_width, window_height);
+  const int w = kDisplayWidth * factor;
+  const int h = kDisplayHeight * factor;
+  return Rect{(window_width - w) / 2, (window_height - h) / 2, w, h};
+}
+
 std::optional<Point> WindowToDisplay(Point window, const Rect& fitted) {
   if (!fitted.Contains(window)) return std::nullopt;
   const long long x = static_cast<long long>(window.x - fitted.left) * kDisplayWidth / fitted.width;

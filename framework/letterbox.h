@@ -10,6 +10,11 @@ namespace zerathon {
 // Where the display lands in the window: the rest is bars.
 Rect FitDisplay(int window_width, int window_height);
 
+// Where the display lands at the largest whole multiple of its size that fits the
+// window, each display pixel a square of device pixels; when not even one fits, the
+// same as FitDisplay.
+Rect FitDisplayWhole(int window_width, int window_height);
+
 // The display position under a window position, or nothing in the bars.
 std::optional<Point> WindowToDisplay(Point window, const Rect& fitted);
 

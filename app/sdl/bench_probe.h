@@ -1,7 +1,9 @@
 #pragma once
 // Timing marks for the benchmark build of the game (ZERATHON_BENCH_PROBE): the first
-// presented frame and the time from each mouse release to the next present. In the
-// game itself these are empty and cost nothing.
+// presented frame, the time from each mouse release and each resize to the next
+// present, and what the resampled pictures hold. In the game itself these are empty
+// and cost nothing.
+#include <cstddef>
 #include <cstdio>
 #include <ctime>
 
@@ -18,6 +20,19 @@ inline long long& ClickStart() {
   return start;
 }
 inline void ClickReceived() { ClickStart() = NowNanoseconds(CLOCK_MONOTONIC); }
+inline long long& ResizeStart() {
+  static long long start = 0;
+  return start;
+}
+// The window's size changed: the next present is the first at the new size.
+inline void Resized() { ResizeStart() = NowNanoseconds(CLOCK_MONOTONIC); }
+inline void PictureCache(std::size_t bytes) {
+  static std::size_t reported = 0;
+  if (bytes == reported) return;
+  reported = bytes;
+  std::printf("picture-cache-bytes %zu\n", bytes);
+  std::fflush(stdout);
+}
 inline void Presented() {
   static bool first = true;
   if (first) {
@@ -28,10 +43,16 @@ inline void Presented() {
     std::printf("click-to-present-ns %lld\n", NowNanoseconds(CLOCK_MONOTONIC) - ClickStart());
     ClickStart() = 0;
   }
+  if (ResizeStart() != 0) {
+    std::printf("resize-to-present-ns %lld\n", NowNanoseconds(CLOCK_MONOTONIC) - ResizeStart());
+    ResizeStart() = 0;
+  }
   std::fflush(stdout);
 }
 #else
 inline void ClickReceived() {}
+inline void Resized() {}
+inline void PictureCache(std::size_t) {}
 inline void Presented() {}
 #endif
 

@@ -1,5 +1,6 @@
 #include "app/sdl/font_library.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -30,6 +31,17 @@ constexpr int kLinePercent = 80;
 constexpr int kBaselinePercent = 70;
 
 int EmPixels(const FontStyle& font) { return (font.pixel_height * kEmPercent + 50) / 100; }
+
+// Scales are kept as whole 1/4096ths, so a window size opens one face per font.
+long ScaleKey(double scale) { return std::lround(scale * 4096.0); }
+
+// A face at `em` pixels times `scale`: SDL_ttf takes sizes in points, at 72 dots per
+// inch one point per pixel, so the scale goes in as the resolution.
+TTF_Font* OpenFace(const std::string& file, int em, long index, double scale) {
+  if (ScaleKey(scale) == ScaleKey(1.0)) return TTF_OpenFontIndex(file.c_str(), em, index);
+  const auto dpi = static_cast<unsigned int>(std::lround(72.0 * scale));
+  return TTF_OpenFontIndexDPI(file.c_str(), em, index, dpi > 0 ? dpi : 1, dpi > 0 ? dpi : 1);
+}
 
 }  // namespace
 
@@ -73,12 +85,12 @@ std::pair<std::string, int> FontLibrary::Match(FontFamily family) {
 
 std::string FontLibrary::FaceFile(FontFamily family) { return Match(family).first; }
 
-TTF_Font* FontLibrary::Open(const FontStyle& font) {
-  const auto key = std::make_pair(font.family, font.pixel_height);
+TTF_Font* FontLibrary::Open(const FontStyle& font, double scale) {
+  const auto key = std::make_tuple(font.family, font.pixel_height, ScaleKey(scale));
   auto found = open_.find(key);
   if (found != open_.end()) return found->second;
   const auto [file, index] = Match(font.family);
-  TTF_Font* face = file.empty() ? nullptr : TTF_OpenFontIndex(file.c_str(), EmPixels(font), index);
+  TTF_Font* face = file.empty() ? nullptr : OpenFace(file, EmPixels(font), index, scale);
   if (face == nullptr) {
     const std::string why = file.empty() ? "fontconfig found no face for it (is a font package installed?)"
                                          : file + ": " + TTF_GetError();
@@ -89,18 +101,25 @@ TTF_Font* FontLibrary::Open(const FontStyle& font) {
   return face;
 }
 
-int FontLibrary::TopTrim(const FontStyle& font) {
+void FontLibrary::Close(const FontStyle& font, double scale) {
+  auto found = open_.find(std::make_tuple(font.family, font.pixel_height, ScaleKey(scale)));
+  if (found == open_.end()) return;
+  TTF_CloseFont(found->second);
+  open_.erase(found);
+}
+
+int FontLibrary::TopTrim(const FontStyle& font, double scale) {
   // Put the baseline at the same place in every face, whatever room a face keeps
   // above its capitals, so a line sits in its box as the layouts expect.
-  TTF_Font* face = Open(font);
-  const int extra = TTF_FontAscent(face) - (font.pixel_height * kBaselinePercent + 50) / 100;
+  TTF_Font* face = Open(font, scale);
+  const int extra = TTF_FontAscent(face) - static_cast<int>(std::lround(font.pixel_height * kBaselinePercent * scale / 100));
   return extra > 0 ? extra : 0;
 }
 
-SDL_Surface* FontLibrary::RenderLine(const FontStyle& font, std::string_view utf8, Color fore) {
+SDL_Surface* FontLibrary::RenderLine(const FontStyle& font, std::string_view utf8, Color fore, double scale) {
   if (utf8.empty()) return nullptr;
   const std::string text(utf8);
-  return TTF_RenderUTF8_Blended(Open(font), text.c_str(), SDL_Color{RedOf(fore), GreenOf(fore), BlueOf(fore), 255});
+  return TTF_RenderUTF8_Blended(Open(font, scale), text.c_str(), SDL_Color{RedOf(fore), GreenOf(fore), BlueOf(fore), 255});
 }
 
 int FontLibrary::TextWidth(const FontStyle& font, std::string_view utf8) const {

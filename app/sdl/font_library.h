@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "framework/color.h"
@@ -23,14 +24,19 @@ class FontLibrary : public FontMetrics {
 
   // The open face for a font; never null (a missing face falls back to fontconfig's
   // substitute, and if even that cannot be opened the program cannot draw text).
-  TTF_Font* Open(const FontStyle& font);
+  // `scale` opens it for a window drawn larger or smaller than the display: at the
+  // display-size face's exact size times the scale, so scaled text keeps its width.
+  TTF_Font* Open(const FontStyle& font, double scale = 1.0);
+  // Closes the face opened for a font at a scale, if any; the next Open opens it again.
+  // Faces opened for a window size that is gone need not stay.
+  void Close(const FontStyle& font, double scale);
   // Pixels to raise a line's glyph image so that a line of `pixel_height` holds it.
-  int TopTrim(const FontStyle& font);
+  int TopTrim(const FontStyle& font, double scale = 1.0);
 
   // One line of text drawn in the font and colour, on a transparent surface as wide
   // as the text; null for an empty line or when the face cannot draw it. The caller
   // frees it. Every piece of text the game shows goes through here.
-  SDL_Surface* RenderLine(const FontStyle& font, std::string_view utf8, Color fore);
+  SDL_Surface* RenderLine(const FontStyle& font, std::string_view utf8, Color fore, double scale = 1.0);
 
   int TextWidth(const FontStyle& font, std::string_view utf8) const override;
   int LineHeight(const FontStyle& font) const override;
@@ -43,7 +49,8 @@ class FontLibrary : public FontMetrics {
 
   FcConfig* config_ = nullptr;
   std::map<FontFamily, std::pair<std::string, int>> files_;
-  std::map<std::pair<FontFamily, int>, TTF_Font*> open_;
+  // By family, character height and scale (in 1/4096ths).
+  std::map<std::tuple<FontFamily, int, long>, TTF_Font*> open_;
 };
 
 }  // namespace zerathon::sdl

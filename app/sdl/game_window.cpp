@@ -16,7 +16,10 @@
 #include "app/sdl/bench_probe.h"
 #include "assets/icon_file.h"
 #include "app/sdl/picture_surfaces.h"
+#include "app/sdl/whole_multiple.h"
+#include "app/sdl/window_output.h"
 #include "assets/picture_catalog.h"
+#include "framework/display_projection.h"
 #include "framework/letterbox.h"
 
 namespace zerathon::sdl {
@@ -59,15 +62,18 @@ GameWindow::GameWindow(const ScreenLayout& first_screen, const WindowSettings& s
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A windowed 2D game has no reason to turn the desktop's compositor off.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // Fonts and pictures need no display: make the first screen's ready meanwhile.
-  // Nothing else runs beside the game's one thread, and this joins before the first frame.
+  // SDL_Init may fork (D-Bus autolaunch), and a fork while another thread runs can
+  // leave the child stuck: no second thread exists until it has returned.
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlFailure("SDL could not start");
+  // Fonts and pictures need no display: make the first screen's ready while the window
+  // opens. Nothing else runs beside the game's one thread, and this joins before the
+  // first frame.
   auto ready = std::async(std::launch::async, [&first_screen] {
     auto fonts = std::make_unique<FontLibrary>();
     auto drawer = std::make_unique<ScreenRenderer>(*fonts);
     drawer->Prepare(first_screen);
     return std::make_pair(std::move(fonts), std::move(drawer));
   });
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlFailure("SDL could not start");
   // When the display cannot be reached, SDL quietly falls back to a driver that shows
   // nothing and polls; say so and stop instead.
   const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
@@ -98,49 +104,64 @@ GameWindow::~GameWindow() {
 }
 
 std::optional<Point> GameWindow::ToDisplay(int window_x, int window_y) const {
-  int w = 0;
-  int h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  return WindowToDisplay(Point{window_x, window_y}, FitDisplay(w, h));
+  // Through the place last drawn at, so a click lands where the player sees the picture.
+  const Point device{static_cast<int>(window_x * output_.pointer_scale_x),
+                     static_cast<int>(window_y * output_.pointer_scale_y)};
+  return WindowToDisplay(device, fitted_);
+}
+
+Rect GameWindow::FitToOutput() const {
+  return settings_.scaling == ScalingMode::Integer ? FitDisplayWhole(output_.width, output_.height)
+                                                   : FitDisplay(output_.width, output_.height);
+}
+
+bool GameWindow::DrawWhole(ScreenManager& screens, bool caret, SDL_Surface* window, const Rect& region) {
+  // The game's own pixels, each a square of device pixels: drawn at 1:1 on a canvas,
+  // then only the changed part copied up by nearest neighbour.
+  const bool fresh = canvas_ == nullptr || canvas_->format->format != window->format->format;
+  if (fresh) {
+    if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, kDisplayWidth, kDisplayHeight, window->format->BitsPerPixel,
+                                             window->format->format);
+    if (canvas_ == nullptr) return false;
+  }
+  const Rect drawn = fresh ? kDisplay : region;
+  drawer_->Draw(screens, caret, canvas_, drawn);
+  return CopyWholeMultiple(canvas_, drawn, window, fitted_);
 }
 
 void GameWindow::Present(ScreenManager& screens) {
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (window == nullptr) return;
+  output_ = MeasureOutput(window_, *window);
+  const Rect fitted = FitToOutput();
+  // A new size or surface starts from black bars and draws the whole display again.
+  const bool fresh = fitted != fitted_ || window != drawn_surface_;
+  fitted_ = fitted;
+  drawn_surface_ = window;
+  const bool everything = fresh || dirty_;
   // Only what changed is drawn again, unless the window itself asked for everything
   // or the caret moved to another screen's entry (the old one must be wiped).
   const std::optional<Rect> changed = screens.TakeDirtyRegion();
   const std::optional<ElementRef> caret_entry = screens.FocusedTextEntry();
   const bool caret_moved = caret_entry != caret_entry_;
   caret_entry_ = caret_entry;
-  const std::optional<Rect> region = dirty_ || caret_moved ? std::optional<Rect>(kDisplay) : changed;
+  const std::optional<Rect> region = everything || caret_moved ? std::optional<Rect>(kDisplay) : changed;
   drawn_revision_ = screens.Revision();
   dirty_ = false;
   if (!region || region->width <= 0 || region->height <= 0) return;
-  SDL_Surface* window = SDL_GetWindowSurface(window_);
-  if (window == nullptr) return;
+  if (everything) SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
   const bool caret = keyboard_focus_ && text_input_on_;
-  if (window->w == kDisplayWidth && window->h == kDisplayHeight) {
-    // At 1:1 the display is the window: draw straight into it.
-    drawer_->Draw(screens, caret, window, *region);
-    const SDL_Rect updated{region->left, region->top, region->width, region->height};
-    SDL_UpdateWindowSurfaceRects(window_, &updated, 1);
-  } else {
-    // Scaled: draw the display at its own size, then scale it with filtering so that
-    // one-pixel lines survive a reduction.
-    const bool fresh = canvas_ == nullptr || canvas_->format->format != window->format->format;
-    if (fresh) {
-      if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
-      canvas_ = SDL_CreateRGBSurfaceWithFormat(0, kDisplayWidth, kDisplayHeight, window->format->BitsPerPixel,
-                                               window->format->format);
-      if (canvas_ == nullptr) return;
-    }
-    drawer_->Draw(screens, caret, canvas_, fresh ? kDisplay : *region);
-    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
-    const Rect fit = FitDisplay(window->w, window->h);
-    SDL_Rect dest{fit.left, fit.top, fit.width, fit.height};
-    if (SDL_SoftStretchLinear(canvas_, nullptr, window, &dest) != 0) SDL_BlitScaled(canvas_, nullptr, window, &dest);
-    SDL_UpdateWindowSurface(window_);
+  const DisplayProjection projection(fitted_);
+  const bool whole_multiple = settings_.scaling == ScalingMode::Integer && fitted_.width > kDisplayWidth;
+  if (!whole_multiple || !DrawWhole(screens, caret, window, *region)) {
+    drawer_->Draw(screens, caret, window, *region, projection);
   }
+  const Rect device = everything ? Rect{0, 0, output_.width, output_.height} : projection.ToDevice(*region);
+  const SDL_Rect updated{device.left, device.top, device.width, device.height};
+  SDL_UpdateWindowSurfaceRects(window_, &updated, 1);
   probe::Presented();
+  probe::PictureCache(drawer_->ScaledPictureBytes());
 }
 
 void GameWindow::UpdateTextInput(ScreenManager& screens) {
@@ -159,6 +180,8 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key, ScreenManager& screens)
   const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
   switch (key.keysym.sym) {
     case SDLK_F11: {
+      // Only a plain F11: the window system and other programs own the combinations.
+      if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_SHIFT | KMOD_GUI)) != 0) return;
       const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
       SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
       dirty_ = true;
@@ -226,6 +249,9 @@ void GameWindow::Handle(const SDL_Event& event, ScreenManager& screens) {
           dirty_ = true;
           return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          probe::Resized();
+          dirty_ = true;
+          return;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:

@@ -9,6 +9,7 @@
 
 #include "app/sdl/font_library.h"
 #include "app/sdl/screen_renderer.h"
+#include "app/sdl/window_output.h"
 #include "app/window_settings.h"
 #include "framework/screen_manager.h"
 
@@ -18,7 +19,7 @@ class GameWindow {
  public:
   // Opens the window; throws std::runtime_error with a message for the player when
   // there is no display or SDL cannot start. The first screen's fonts and pictures
-  // are made ready on a second core while SDL connects to the display.
+  // are made ready on a second core while the window opens.
   GameWindow(const ScreenLayout& first_screen, const WindowSettings& settings);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
@@ -35,10 +36,18 @@ class GameWindow {
   void UpdateTextInput(ScreenManager& screens);
   void Present(ScreenManager& screens);
   std::optional<Point> ToDisplay(int window_x, int window_y) const;
+  // Where the display lands in the output, by the scaling mode.
+  Rect FitToOutput() const;
+  // Draws `region` for the whole-multiple mode; false when it could not, and the
+  // ordinary scaled drawing must do.
+  bool DrawWhole(ScreenManager& screens, bool caret, SDL_Surface* window, const Rect& region);
 
   WindowSettings settings_;
   SDL_Window* window_ = nullptr;
-  SDL_Surface* canvas_ = nullptr;  // the 1024x768 display, when it must be scaled into the window
+  WindowOutput output_{kDisplayWidth, kDisplayHeight};  // what the last frame was drawn into
+  Rect fitted_ = kDisplay;         // where the display was last drawn in the output
+  SDL_Surface* drawn_surface_ = nullptr;  // the window surface last drawn on
+  SDL_Surface* canvas_ = nullptr;  // the 1024x768 display, for whole-multiple scaling
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<ScreenRenderer> drawer_;
   bool press_taken_ = false;      // the last press counted as the start of a click

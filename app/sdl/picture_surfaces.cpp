@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "app/sdl/picture_resample.h"
+
 #include <cstdio>
 
 namespace zerathon::sdl {
@@ -18,6 +20,33 @@ SDL_Surface* DecodePicture(const Picture& picture) {
 PictureSurfaces::~PictureSurfaces() {
   for (auto& [picture, surface] : decoded_) SDL_FreeSurface(surface);
   for (auto& [picture, surface] : surfaces_) SDL_FreeSurface(surface);
+  DropScaled();
+}
+
+SDL_Surface* PictureSurfaces::GetScaled(const Picture& picture, const SDL_PixelFormat* format, int width, int height) {
+  auto found = scaled_.find(&picture);
+  if (found != scaled_.end()) {
+    SDL_Surface* kept = found->second;
+    if (kept != nullptr && kept->w == width && kept->h == height && kept->format->format == format->format) return kept;
+    SDL_FreeSurface(kept);
+    scaled_.erase(found);
+  }
+  SDL_Surface* natural = Get(picture, format);
+  if (natural == nullptr) return nullptr;
+  SDL_Surface* scaled = ResamplePicture(natural, width, height);
+  if (scaled != nullptr) scaled_[&picture] = scaled;
+  return scaled;
+}
+
+void PictureSurfaces::DropScaled() {
+  for (auto& [picture, surface] : scaled_) SDL_FreeSurface(surface);
+  scaled_.clear();
+}
+
+std::size_t PictureSurfaces::ScaledBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [picture, surface] : scaled_) bytes += static_cast<std::size_t>(surface->pitch) * surface->h;
+  return bytes;
 }
 
 void PictureSurfaces::Decode(const Picture& picture) {

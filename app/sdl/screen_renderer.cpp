@@ -40,20 +40,47 @@ ScreenRenderer::~ScreenRenderer() {
   }
 }
 
-void ScreenRenderer::Fill(const Rect& r, Color c) {
+void ScreenRenderer::SetProjection(const DisplayProjection& projection) {
+  if (projection == projection_) return;
+  const bool same_scale = projection.Fitted().width == projection_.Fitted().width &&
+                          projection.Fitted().height == projection_.Fitted().height;
+  const double old_scale = projection_.Scale();
+  projection_ = projection;
+  if (same_scale) return;  // only moved: everything drawn so far still fits
+  // Text, faces and pictures of the old scale are never drawn again: free them now
+  // rather than keep every size a resized window passed through.
+  for (auto& [element, cache] : text_) {
+    for (TextImage& line : cache.lines) SDL_FreeSurface(line.surface);
+  }
+  text_.clear();
+  for (const FontStyle& font : scaled_fonts_) fonts_.Close(font, old_scale);
+  scaled_fonts_.clear();
+  pictures_.DropScaled();
+}
+
+void ScreenRenderer::FillDevice(const Rect& r, Color c) {
   const SDL_Rect rect = ToSdl(r);
   SDL_FillRect(target_, &rect, SDL_MapRGB(target_->format, RedOf(c), GreenOf(c), BlueOf(c)));
 }
 
+void ScreenRenderer::Fill(const Rect& r, Color c) { FillDevice(projection_.ToDevice(r), c); }
+
 void ScreenRenderer::Plot(int x, int y, Color c) { Fill(Rect{x, y, 1, 1}, c); }
 
 void ScreenRenderer::Blit(SDL_Surface* image, int x, int y) {
-  SDL_Rect dest{x, y, image->w, image->h};
+  SDL_Rect dest{projection_.DeviceX(x), projection_.DeviceY(y), image->w, image->h};
   SDL_BlitSurface(image, nullptr, target_, &dest);
 }
 
+void ScreenRenderer::BlitText(const TextImage& line, int x, int y) {
+  SDL_Rect dest{projection_.DeviceX(x + line.at.x), projection_.DeviceY(y + line.at.y) - line.raise,
+                line.surface->w, line.surface->h};
+  SDL_BlitSurface(line.surface, nullptr, target_, &dest);
+}
+
 void ScreenRenderer::ClipTo(const Screen& screen, const Rect& box) {
-  const SDL_Rect clip = ToSdl(Intersection(region_, Intersection(screen.Bounds(), Offset(box, screen.origin))));
+  const Rect display = Intersection(region_, Intersection(screen.Bounds(), Offset(box, screen.origin)));
+  const SDL_Rect clip = ToSdl(projection_.ToDevice(display));
   SDL_SetClipRect(target_, &clip);
 }
 
@@ -66,10 +93,12 @@ void ScreenRenderer::Prepare(const ScreenLayout& layout) {
   }
 }
 
-void ScreenRenderer::Draw(const ScreenManager& screens, bool caret_visible, SDL_Surface* target, const Rect& region) {
+void ScreenRenderer::Draw(const ScreenManager& screens, bool caret_visible, SDL_Surface* target, const Rect& region,
+                          const DisplayProjection& projection) {
+  SetProjection(projection);
   target_ = target;
   region_ = Intersection(region, kDisplay);
-  const SDL_Rect clip = ToSdl(region_);
+  const SDL_Rect clip = ToSdl(projection_.ToDevice(region_));
   SDL_SetClipRect(target_, &clip);
   Fill(region_, colors::kBlack);
   const Element* caret_entry = nullptr;
@@ -115,12 +144,18 @@ void ScreenRenderer::DrawScreen(const Screen& screen, const Element* caret_entry
 
 bool ScreenRenderer::Stale(const Element& e, std::string_view text, Color fore) {
   TextCache& cache = text_[&e];
-  if (cache.valid && cache.text == text && cache.fore == fore) return false;
+  const double scale = projection_.Scale();
+  if (cache.valid && cache.text == text && cache.fore == fore && cache.scale == scale) return false;
   for (TextImage& line : cache.lines) SDL_FreeSurface(line.surface);
   cache.lines.clear();
   cache.text = std::string(text);
   cache.fore = fore;
+  cache.scale = scale;
   cache.valid = true;
+  const FontStyle& font = e.def->font;
+  if (scale != 1.0 && std::find(scaled_fonts_.begin(), scaled_fonts_.end(), font) == scaled_fonts_.end()) {
+    scaled_fonts_.push_back(font);
+  }
   return true;
 }
 
@@ -128,11 +163,14 @@ const ScreenRenderer::TextCache& ScreenRenderer::LabelText(const Element& e) {
   TextCache& cache = text_[&e];
   if (!Stale(e, e.text, e.def->fore)) return cache;
   const ElementDef& def = *e.def;
-  const int trim = fonts_.TopTrim(def.font);
+  // Lines break at the display's own size, whatever the window's; only the glyphs
+  // are drawn at the device's.
+  const double scale = projection_.Scale();
+  const int trim = fonts_.TopTrim(def.font, scale);
   for (const TextLine& line : LayoutLabelText(e.text, def.font, def.box.width, def.box.height, def.align, fonts_)) {
     if (line.text.find_first_not_of(' ') == std::string_view::npos) continue;  // only blanks
-    if (SDL_Surface* s = fonts_.RenderLine(def.font, line.text, def.fore)) {
-      cache.lines.push_back({s, SDL_Point{line.x, line.y - trim}});
+    if (SDL_Surface* s = fonts_.RenderLine(def.font, line.text, def.fore, scale)) {
+      cache.lines.push_back({s, SDL_Point{line.x, line.y}, trim});
     }
   }
   return cache;
@@ -142,8 +180,9 @@ const ScreenRenderer::TextCache& ScreenRenderer::LabelText(const Element& e) {
 const ScreenRenderer::TextCache& ScreenRenderer::EntryText(const Element& e, std::string_view shown) {
   TextCache& cache = text_[&e];
   if (!Stale(e, shown, colors::kWhite) || shown.empty()) return cache;
-  if (SDL_Surface* s = fonts_.RenderLine(e.def->font, shown, colors::kWhite)) {
-    cache.lines.push_back({s, SDL_Point{0, -fonts_.TopTrim(e.def->font)}});
+  const double scale = projection_.Scale();
+  if (SDL_Surface* s = fonts_.RenderLine(e.def->font, shown, colors::kWhite, scale)) {
+    cache.lines.push_back({s, SDL_Point{0, 0}, fonts_.TopTrim(e.def->font, scale)});
   }
   return cache;
 }
@@ -152,7 +191,7 @@ void ScreenRenderer::DrawLabel(const Screen& screen, const Element& e) {
   const Rect box = Offset(e.def->box, screen.origin);
   ClipTo(screen, e.def->box);
   Fill(box, e.back);
-  for (const TextImage& line : LabelText(e).lines) Blit(line.surface, box.left + line.at.x, box.top + line.at.y);
+  for (const TextImage& line : LabelText(e).lines) BlitText(line, box.left, box.top);
 }
 
 void ScreenRenderer::DrawPicture(const Screen& screen, const Element& e) {
@@ -161,7 +200,13 @@ void ScreenRenderer::DrawPicture(const Screen& screen, const Element& e) {
   Fill(box, colors::kBlack);
   if (e.picture == nullptr) return;
   // Natural size from the box's top-left corner; the clip cuts what lies beyond.
-  if (SDL_Surface* image = pictures_.Get(*e.picture, target_->format)) Blit(image, box.left, box.top);
+  const int w = e.picture->width;
+  const int h = e.picture->height;
+  SDL_Surface* image = projection_.IsIdentity() ? pictures_.Get(*e.picture, target_->format)
+                                                : pictures_.GetScaled(*e.picture, target_->format,
+                                                                      projection_.DeviceLength(w),
+                                                                      projection_.DeviceLength(h));
+  if (image != nullptr) Blit(image, box.left, box.top);
 }
 
 void ScreenRenderer::DrawTextEntry(const Screen& screen, const Element& e, bool with_caret) {
@@ -173,7 +218,7 @@ void ScreenRenderer::DrawTextEntry(const Screen& screen, const Element& e, bool 
   const int top = box.top + std::max(0, (box.height - line_height) / 2);
   const EntrySlice shown =
       EntryView(fonts_, e.def->font, e.text, EntryTextRoom(box.width)).Visible(e.scroll, e.caret, box.width);
-  for (const TextImage& line : EntryText(e, shown.text).lines) Blit(line.surface, box.left + 1 + shown.x, top + line.at.y);
+  for (const TextImage& line : EntryText(e, shown.text).lines) BlitText(line, box.left + 1 + shown.x, top);
   if (with_caret && shown.caret_x) {
     Fill(Rect{box.left + 1 + *shown.caret_x, top + 1, 1, std::max(1, std::min(line_height, box.height) - 2)},
          colors::kWhite);
@@ -185,26 +230,40 @@ void ScreenRenderer::DrawShape(const Screen& screen, const Element& e) {
   ClipTo(screen, e.def->box);
   if (e.def->filled) Fill(box, e.back);
   const Color c = e.def->fore;
-  const int l = box.left;
-  const int t = box.top;
-  const int r = box.Right() - 1;
-  const int b = box.Bottom() - 1;
-  const int radius = e.def->shape == ShapeStyle::Rectangle ? 0 : std::min(kCornerRadius, std::min(box.width, box.height) / 2);
-  Fill(Rect{l + radius, t, box.width - 2 * radius, 1}, c);
-  Fill(Rect{l + radius, b, box.width - 2 * radius, 1}, c);
-  Fill(Rect{l, t + radius, 1, box.height - 2 * radius}, c);
-  Fill(Rect{r, t + radius, 1, box.height - 2 * radius}, c);
-  // Quarter circles by the midpoint rule, one pixel wide.
+  // The outline is one display pixel wide: as many device pixels as that pixel covers,
+  // so every side of the frame has the same whole width.
+  const Rect device = projection_.ToDevice(box);
+  const int thick_x = projection_.ToDevice(Rect{box.left, box.top, 1, 1}).width;
+  const int thick_y = projection_.ToDevice(Rect{box.left, box.top, 1, 1}).height;
+  const int l = device.left;
+  const int t = device.top;
+  const int r = device.Right() - 1;
+  const int b = device.Bottom() - 1;
+  const int display_radius =
+      e.def->shape == ShapeStyle::Rectangle ? 0 : std::min(kCornerRadius, std::min(box.width, box.height) / 2);
+  const int radius = display_radius == 0 ? 0 : std::min(projection_.DeviceLength(display_radius),
+                                                        std::min(device.width, device.height) / 2);
+  FillDevice(Rect{l + radius, t, device.width - 2 * radius, thick_y}, c);
+  FillDevice(Rect{l + radius, b - thick_y + 1, device.width - 2 * radius, thick_y}, c);
+  FillDevice(Rect{l, t + radius, thick_x, device.height - 2 * radius}, c);
+  FillDevice(Rect{r - thick_x + 1, t + radius, thick_x, device.height - 2 * radius}, c);
+  // Quarter circles by the midpoint rule, each point a pen as wide as the sides,
+  // reaching into the frame.
+  const auto pen = [&](int x, int y, bool right, bool bottom) {
+    FillDevice(Rect{right ? x - thick_x + 1 : x, bottom ? y - thick_y + 1 : y, thick_x, thick_y}, c);
+  };
   int x = radius;
   int y = 0;
   int err = 1 - radius;
   while (radius > 0 && x >= y) {
-    const SDL_Point points[] = {
-        {r - radius + x, b - radius + y}, {r - radius + y, b - radius + x}, {l + radius - x, b - radius + y},
-        {l + radius - y, b - radius + x}, {l + radius - x, t + radius - y}, {l + radius - y, t + radius - x},
-        {r - radius + x, t + radius - y}, {r - radius + y, t + radius - x},
-    };
-    for (const SDL_Point& p : points) Plot(p.x, p.y, c);
+    pen(r - radius + x, b - radius + y, true, true);
+    pen(r - radius + y, b - radius + x, true, true);
+    pen(l + radius - x, b - radius + y, false, true);
+    pen(l + radius - y, b - radius + x, false, true);
+    pen(l + radius - x, t + radius - y, false, false);
+    pen(l + radius - y, t + radius - x, false, false);
+    pen(r - radius + x, t + radius - y, true, false);
+    pen(r - radius + y, t + radius - x, true, false);
     ++y;
     if (err < 0) {
       err += 2 * y + 1;

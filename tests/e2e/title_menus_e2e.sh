@@ -54,9 +54,10 @@ xdotool windowsize "$GAME_WINDOW" 800 800
 sleep 0.5
 expect_pixel 400 50 $BLACK "the bar above the display"
 click 169 416                 # the single player banner, scaled
-expect_not_pixel 391 290 $BLACK "the game menu's frame, scaled"
+expect_not_pixel 391 289 $BLACK "the game menu's frame, scaled: its top edge on whole pixels"
+expect_pixel 391 290 $BLACK "the row under the frame's top edge: no blur"
 click 402 490                 # its no-entry button, scaled
-expect_pixel 391 290 $BLACK "the game menu closed"
+expect_pixel 391 289 $BLACK "the game menu closed"
 click 400 50                  # a click in a bar does nothing
 expect_running "after a click in the bar"
 xdotool windowsize "$GAME_WINDOW" 1024 768
