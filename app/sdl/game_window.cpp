@@ -235,11 +235,11 @@ void GameWindow::Handle(const SDL_Event& event, ScreenManager& screens) {
           return;
       }
     case SDL_MOUSEBUTTONDOWN: {
-      // A double click counts once: only odd-numbered presses start a click.
-      press_taken_ = event.button.button == SDL_BUTTON_LEFT && event.button.clicks % 2 == 1;
+      // The screens decide which presses make a double click, from the press's time.
+      press_taken_ = event.button.button == SDL_BUTTON_LEFT;
       if (!press_taken_) return;
       if (const auto at = ToDisplay(event.button.x, event.button.y)) {
-        screens.PointerPress(*at);
+        screens.PointerPress(*at, event.button.timestamp);
       } else {
         press_taken_ = false;
       }
