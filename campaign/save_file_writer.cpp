@@ -1,6 +1,8 @@
 #include "campaign/save_file_writer.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <system_error>
 
 #ifdef _WIN32
@@ -36,17 +38,36 @@ void SyncFolder([[maybe_unused]] const std::filesystem::path& folder) {
 #endif
 }
 
+// The temporary file's folder exists once this returns true.
+bool MakeFolderFor(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), error);
+  return !error;
+}
+
+// Writes the bytes to the open temporary file and renames it over the file; on any
+// failure the temporary file is removed.
+bool FinishReplacement(std::FILE* out, const std::filesystem::path& temporary, const std::filesystem::path& file,
+                       std::string_view bytes) {
+  std::error_code error;
+  if (!WriteDurably(out, bytes)) {
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
+  std::filesystem::rename(temporary, file, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
+  SyncFolder(file.parent_path());
+  return true;
+}
+
 }  // namespace
 
 bool ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::path folder = file.parent_path();
-  if (!folder.empty()) {
-    fs::create_directories(folder, error);
-    if (error) return false;
-  }
-  fs::path temporary = file;
+  if (!MakeFolderFor(file)) return false;
+  std::filesystem::path temporary = file;
   temporary += ".tmp";
 #ifdef _WIN32
   std::FILE* out = _wfopen(temporary.c_str(), L"wb");
@@ -54,17 +75,26 @@ bool ReplaceFileContents(const std::filesystem::path& file, std::string_view byt
   std::FILE* out = std::fopen(temporary.c_str(), "wb");
 #endif
   if (out == nullptr) return false;
-  if (!WriteDurably(out, bytes)) {
-    fs::remove(temporary, error);
+  return FinishReplacement(out, temporary, file, bytes);
+}
+
+bool ReplaceFileContentsExclusively(const std::filesystem::path& file, std::string_view bytes) {
+#ifdef _WIN32
+  return ReplaceFileContents(file, bytes);
+#else
+  if (!MakeFolderFor(file)) return false;
+  std::string name = file.string() + ".XXXXXX";
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return false;
+  std::FILE* out = fdopen(fd, "wb");
+  if (out == nullptr) {
+    close(fd);
+    std::error_code error;
+    std::filesystem::remove(name, error);
     return false;
   }
-  fs::rename(temporary, file, error);
-  if (error) {
-    fs::remove(temporary, error);
-    return false;
-  }
-  SyncFolder(folder);
-  return true;
+  return FinishReplacement(out, name, file, bytes);
+#endif
 }
 
 }  // namespace zerathon::campaign

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,14 @@ class GameWindow {
 
   FontLibrary& Fonts() { return *fonts_; }
 
+  // The window's settings as they are: the size and place are those it last had as a
+  // window, whatever it has while full screen.
+  const WindowSettings& Settings() const { return settings_; }
+  // Told after the player changed them (F11, resizing, moving), once per batch of events.
+  void OnSettingsChanged(std::function<void(const WindowSettings&)> listener) {
+    settings_changed_ = std::move(listener);
+  }
+
   // Runs until the game ends the program. Returns the exit status.
   int Run(ScreenManager& screens);
 
@@ -35,8 +44,14 @@ class GameWindow {
   void UpdateTextInput(ScreenManager& screens);
   void Present(ScreenManager& screens);
   std::optional<Point> ToDisplay(int window_x, int window_y) const;
+  void NoteWindowChange(const SDL_WindowEvent& change);
+  // Takes full screen or not from the window; true when the settings changed since
+  // they were last told.
+  bool NoteSettings();
 
   WindowSettings settings_;
+  WindowSettings reported_settings_;
+  std::function<void(const WindowSettings&)> settings_changed_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* canvas_ = nullptr;  // the 1024x768 display, when it must be scaled into the window
   std::unique_ptr<FontLibrary> fonts_;

@@ -13,6 +13,7 @@
 #include "campaign/campaign_state.h"
 #include "campaign/sector_catalog.h"
 #include "framework/picture_stores.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon::testing {
@@ -21,59 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace campaign;
 
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> FolderEntries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// Sets (or, with nullptr, removes) an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
-  }
-  ~ScopedEnv() { Set(old_ ? old_->c_str() : nullptr); }
-
- private:
-  void Set(const char* value) {
-    if (value != nullptr) {
-      setenv(name_, value, 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 class SaveFileTest : public TestGame {
  protected:
-  SaveFileTest() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() /
-             ("zerathon_save_" + std::string(info->name()) + "_" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    file = folder / "savegame.dat";
-  }
-  ~SaveFileTest() override {
-    std::error_code ignored;
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(folder, ignored);
-  }
+  SaveFileTest() : folder(FreshTestFolder("zerathon_save_")), file(folder / "savegame.dat") {}
+  ~SaveFileTest() override { RemoveTestFolder(folder); }
 
   void StartCampaign(std::string_view name, std::string_view credits) {
     StartNewCampaign(name, credits);
