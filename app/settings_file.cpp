@@ -1,5 +1,6 @@
 #include "app/settings_file.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -135,12 +136,14 @@ SettingsRead ReadSettingsFile(const std::filesystem::path& file) {
   if (!std::filesystem::exists(status)) return SettingsRead{{}, "no settings yet; the defaults are used"};
   // A folder or a pipe in its place must not stop the start.
   if (!std::filesystem::is_regular_file(status)) return SettingsRead{{}, "not a plain file; the defaults are used"};
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (!error && size > kLargestFile) return SettingsRead{{}, "is too large to be settings; the defaults are used"};
   std::ifstream in(file, std::ios::binary);
-  std::string text(kLargestFile + 1, '\0');
+  // At most the limit is read, even from a file that grew since its size was taken.
+  std::string text(error ? kLargestFile : static_cast<std::size_t>(size), '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad() || !in.is_open()) return SettingsRead{{}, "cannot be read; the defaults are used"};
   text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kLargestFile) return SettingsRead{{}, "is too large to be settings; the defaults are used"};
   return ParseSettings(text);
 }
 

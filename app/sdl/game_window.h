@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/sdl/font_library.h"
 #include "app/sdl/screen_renderer.h"

@@ -2,7 +2,10 @@
 // Files for tests: a fresh folder per test, whole-file reads and writes, folder
 // listings, and environment variables set for one scope.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdlib>
@@ -48,6 +51,26 @@ inline void RemoveTestFolder(const std::filesystem::path& folder) {
   std::error_code ignored;
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
   std::filesystem::remove_all(folder, ignored);
+}
+
+// Runs `write` with files limited to `bytes`, as on a nearly full disk: writes beyond
+// the limit fail instead of raising a signal. Returns what `write` returns.
+template <typename Write>
+bool WithFileSizeLimit(rlim_t bytes, Write write) {
+  rlimit old_limit{};
+  if (getrlimit(RLIMIT_FSIZE, &old_limit) != 0) {
+    ADD_FAILURE() << "the file size limit cannot be read";
+    return false;
+  }
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old_limit;
+  small.rlim_cur = bytes;
+  const bool limited = setrlimit(RLIMIT_FSIZE, &small) == 0;
+  const bool result = write();
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_TRUE(limited) << "the file size limit cannot be set";
+  return result;
 }
 
 // Sets (or, with nullptr, removes) an environment variable for one scope.

@@ -154,15 +154,7 @@ TEST_F(SaveFileTest, TemporaryFileThatCannotBeCreatedKeepsThePreviousSave) {
 TEST_F(SaveFileTest, WriteFailingHalfWayKeepsThePreviousSave) {
   StartCampaign("Kay", "5000");
   WriteFile(file, kPreviousSave);
-  rlimit old_limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old_limit;
-  small.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved = SaveCampaign(screens, file);
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  std::signal(SIGXFSZ, old_handler);
+  const bool saved = WithFileSizeLimit(64, [&] { return SaveCampaign(screens, file); });
 
   EXPECT_FALSE(saved);
   EXPECT_TRUE(Visible(kSaveFailedNotice));

@@ -127,13 +127,15 @@ TEST_F(SettingsFileTest, WritingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
   EXPECT_EQ(ReadSettingsFile(file).settings, first);
 }
 
-TEST_F(SettingsFileTest, AFailedWriteKeepsTheOldFile) {
+// A write that the system refuses half-way, as on a full disk: the file size limit
+// stops the temporary file after a few bytes.
+TEST_F(SettingsFileTest, AFailedWriteKeepsTheOldFileAndNoTemporaryFile) {
   ASSERT_TRUE(WriteSettingsFile(file, Windowed(800, 600)));
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(WriteSettingsFile(file, Windowed(900, 700)));
-  fs::permissions(file.parent_path(), fs::perms::owner_all);
+  const bool written = WithFileSizeLimit(16, [&] { return WriteSettingsFile(file, Windowed(900, 700)); });
+
+  EXPECT_FALSE(written);
   EXPECT_EQ(ReadSettingsFile(file).settings, Windowed(800, 600));
+  EXPECT_EQ(FolderEntries(file.parent_path()), std::vector<std::string>{"settings.ini"});
 }
 
 TEST(SettingsRecorder, OnlyWhatThePlayerChangedReplacesTheFilesSettings) {
