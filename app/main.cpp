@@ -1,16 +1,64 @@
-// Zerathon: starts the screen manager with the title screen in the game's window.
+// Zerathon: reads the command line and the kept window settings, then starts the
+// screen manager with the title screen in the game's window.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/game_catalog.h"
 #include "app/sdl/game_window.h"
+#include "app/settings_file.h"
+#include "app/settings_recorder.h"
 #include "framework/screen_manager.h"
 
-int main(int, char**) {
+namespace {
+
+void Tell(const std::string& line) { std::fprintf(stderr, "zerathon: %s\n", line.c_str()); }
+
+// The kept settings, or the defaults with one line saying why.
+zerathon::WindowSettings KeptSettings(const std::optional<std::filesystem::path>& file) {
+  if (!file) {
+    Tell("no home folder to keep the window settings in; the defaults are used");
+    return {};
+  }
+  const zerathon::SettingsRead read = zerathon::ReadSettingsFile(*file);
+  if (read.problem) Tell(file->string() + ": " + *read.problem);
+  return read.settings;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Everything about the command line is settled before any window opens.
+  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+  const zerathon::CommandLine command = zerathon::ParseCommandLine(arguments);
+  switch (command.action) {
+    case zerathon::CommandLine::Action::Help:
+      std::fputs(zerathon::UsageText().c_str(), stdout);
+      return 0;
+    case zerathon::CommandLine::Action::Version:
+      std::fputs(zerathon::VersionText().c_str(), stdout);
+      return 0;
+    case zerathon::CommandLine::Action::Refuse:
+      Tell(command.refusal);
+      std::fputs(zerathon::UsageText().c_str(), stderr);
+      return 2;
+    case zerathon::CommandLine::Action::Play:
+      break;
+  }
   try {
+    const std::optional<std::filesystem::path> settings_file = zerathon::DefaultSettingsPath();
+    const zerathon::WindowSettings kept = KeptSettings(settings_file);
     const zerathon::ScreenCatalog catalog = zerathon::BuildGameCatalog();
-    zerathon::sdl::GameWindow window(*catalog.Find(zerathon::Form1), zerathon::WindowSettings{});
+    zerathon::sdl::GameWindow window(*catalog.Find(zerathon::Form1), zerathon::SettingsForRun(kept, command));
+    zerathon::SettingsRecorder recorder(settings_file, kept, window.Settings());
+    window.OnSettingsChanged([&recorder](const zerathon::WindowSettings& now) {
+      if (const std::optional<std::string> failure = recorder.Record(now)) Tell(*failure);
+    });
     zerathon::ScreenManager screens(catalog);
     screens.Show(zerathon::Form1);
     const int status = window.Run(screens);
@@ -21,7 +69,7 @@ int main(int, char**) {
     std::fflush(nullptr);
     std::_Exit(status);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "zerathon: %s\n", e.what());
+    Tell(e.what());
     return 1;
   }
 }

@@ -6,6 +6,7 @@
 #include "campaign/campaign_state.h"
 #include "campaign/save_file_writer.h"
 #include "framework/notice_layout.h"
+#include "framework/user_folder.h"
 
 namespace zerathon::campaign {
 namespace {
@@ -21,10 +22,6 @@ constexpr ElementRef kSavedTexts[] = {
 constexpr ElementRef kSavedPictures[] = {StarshipPicture, SectorPicture, CargoPicture};
 
 void ShowSaveFailed(ScreenManager& s) { s.Show(kSaveFailedNotice); }
-
-bool IsAbsoluteFolder(const char* value) {
-  return value != nullptr && *value != '\0' && std::filesystem::path(value).is_absolute();
-}
 
 }  // namespace
 
@@ -51,14 +48,7 @@ std::string SaveFileContents(ScreenManager& screens) {
 }
 
 std::optional<std::filesystem::path> SavePathFor(const char* xdg_data_home, const char* home) {
-  // Relative values are ignored, as the XDG base directory rules ask.
-  if (IsAbsoluteFolder(xdg_data_home)) {
-    return std::filesystem::path(xdg_data_home) / "zerathon" / "savegame.dat";
-  }
-  if (IsAbsoluteFolder(home)) {
-    return std::filesystem::path(home) / ".local" / "share" / "zerathon" / "savegame.dat";
-  }
-  return std::nullopt;
+  return UserFilePath(xdg_data_home, home, std::filesystem::path(".local") / "share", "savegame.dat");
 }
 
 std::optional<std::filesystem::path> DefaultSavePath() {

@@ -79,6 +79,16 @@ void ScreenManager::BringToFront(Screen& screen) {
     stacking_.push_back(screen.id());
     Changed(screen);
   }
+  NoteFront();
+}
+
+void ScreenManager::NoteFront() {
+  const Screen* front = FrontScreen();
+  const std::optional<ScreenId> id = front != nullptr ? std::optional<ScreenId>(front->id()) : std::nullopt;
+  if (id != front_) {
+    front_ = id;
+    ++front_changes_;
+  }
 }
 
 void ScreenManager::Show(ScreenId id) {
@@ -108,6 +118,7 @@ void ScreenManager::Hide(ScreenId id) {
   if (screen.visible) {
     screen.visible = false;
     Changed(screen, true);
+    NoteFront();
   }
 }
 
@@ -193,11 +204,14 @@ int ScreenManager::ElementAt(const Screen& screen, Point local) const {
   return label;
 }
 
-void ScreenManager::PointerPress(Point display) {
+void ScreenManager::PointerPress(Point display, std::optional<std::uint64_t> time_ms) {
   pressed_.reset();
   if (ended_) return;
   Screen* screen = ScreenAt(display);
-  if (screen == nullptr) return;
+  if (screen == nullptr) {
+    double_click_.Forget();
+    return;
+  }
   BringToFront(*screen);
   const Point local{display.x - screen->origin.x, display.y - screen->origin.y};
   const int index = ElementAt(*screen, local);
@@ -208,6 +222,11 @@ void ScreenManager::PointerPress(Point display) {
       PlaceCaret(e, local.x - e.def->box.left);
       Changed(*screen);
     }
+  }
+  if (!time_ms) {
+    double_click_.Forget();
+  } else if (double_click_.IsSecondPress({*time_ms, display, screen->id(), index, front_changes_})) {
+    return;
   }
   pressed_ = Target{screen->id(), index};
 }
@@ -322,6 +341,7 @@ void ScreenManager::SwitchScreen(bool backwards) {
   stacking_.erase(std::find(stacking_.begin(), stacking_.end(), front));
   stacking_.insert(stacking_.begin(), front);
   ChangedAt(front);
+  NoteFront();
 }
 
 void ScreenManager::PlaceCaret(Element& entry, int local_x) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/double_click.h"
 #include "framework/element_def.h"
 #include "framework/entry_view.h"
 #include "framework/screen.h"
@@ -58,7 +59,9 @@ class ScreenManager {
 
   // Mouse input, at display coordinates. A press brings the screen under it to the
   // front and gives a text entry the focus; the release on the same element clicks it.
-  void PointerPress(Point display);
+  // A press with a time (in milliseconds) may be the second press of a double click,
+  // which raises no click; one without never is.
+  void PointerPress(Point display, std::optional<std::uint64_t> time_ms = std::nullopt);
   void PointerRelease(Point display);
   void Click(Point display);
   // Clicks the centre of an element of a visible screen, as a player would.
@@ -96,6 +99,8 @@ class ScreenManager {
   Screen& Ensure(ScreenId id);
   Element& Resolve(ElementRef ref, ElementKind kind);
   void BringToFront(Screen& screen);
+  // Counts a change of the front screen, for the double-click rule.
+  void NoteFront();
   Screen* ScreenAt(Point display);
   int ElementAt(const Screen& screen, Point local) const;
   void Focus(Screen& screen, int element);
@@ -118,6 +123,9 @@ class ScreenManager {
   std::array<std::unique_ptr<Screen>, kScreenCount + 1> screens_{};
   std::vector<ScreenId> stacking_;  // created screens, back to front
   std::optional<Target> pressed_;
+  DoubleClickRule double_click_;
+  std::optional<ScreenId> front_;
+  std::uint64_t front_changes_ = 0;
   bool ended_ = false;
   std::uint64_t revision_ = 1;
   std::optional<Rect> dirty_;

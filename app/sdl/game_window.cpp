@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <future>
 #include <tuple>
 #include <utility>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/sdl/bench_probe.h"
+#include "app/window_placement.h"
 #include "assets/icon_file.h"
 #include "app/sdl/picture_surfaces.h"
 #include "app/sdl/whole_multiple.h"
@@ -40,6 +42,19 @@ void SetWindowIcon(SDL_Window* window) {
     SDL_FreeSurface(surface);
   }
   SDL_RWclose(rw);
+}
+
+// Forgets a kept position that no display shows now, so the window opens centred.
+void DropUnseenPosition(WindowSettings& settings) {
+  std::vector<Rect> displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0) displays.push_back(Rect{bounds.x, bounds.y, bounds.w, bounds.h});
+  }
+  if (PositionIsSeen(settings, displays)) return;
+  std::fprintf(stderr, "zerathon: the window's kept position %d,%d lies off every display; it opens centred\n",
+               settings.position->x, settings.position->y);
+  settings.position.reset();
 }
 
 }  // namespace
@@ -80,6 +95,7 @@ GameWindow::GameWindow(const ScreenLayout& first_screen, const WindowSettings& s
   if (driver.empty() || driver == "offscreen" || driver == "dummy") {
     throw std::runtime_error("the display could not be reached; check DISPLAY");
   }
+  DropUnseenPosition(settings_);
   const int x = settings_.position ? settings_.position->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   const int y = settings_.position ? settings_.position->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   window_ = SDL_CreateWindow("Zerathon", x, y, settings_.width, settings_.height,
@@ -90,7 +106,33 @@ GameWindow::GameWindow(const ScreenLayout& first_screen, const WindowSettings& s
   SetWindowIcon(window_);
   if (SDL_GetWindowSurface(window_) == nullptr) throw SdlFailure("the window cannot be drawn");
   SDL_StopTextInput();
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+    Point at;
+    SDL_GetWindowPosition(window_, &at.x, &at.y);
+    settings_.position = at;
+  }
+  NoteSettings();
   std::tie(fonts_, drawer_) = ready.get();
+}
+
+void GameWindow::NoteWindowChange(const SDL_WindowEvent& change) {
+  // Full screen, minimised and maximised windows keep the size and place to return
+  // to. Only the window system's own reports count: SDL's size just after leaving
+  // full screen may still be the display's.
+  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
+  if (change.event == SDL_WINDOWEVENT_RESIZED) {
+    settings_.width = change.data1;
+    settings_.height = change.data2;
+  } else if (change.event == SDL_WINDOWEVENT_MOVED) {
+    settings_.position = Point{change.data1, change.data2};
+  }
+}
+
+bool GameWindow::NoteSettings() {
+  settings_.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (settings_ == reported_settings_) return false;
+  reported_settings_ = settings_;
+  return true;
 }
 
 GameWindow::~GameWindow() {
@@ -248,6 +290,10 @@ void GameWindow::Handle(const SDL_Event& event, ScreenManager& screens) {
           keyboard_focus_ = false;
           dirty_ = true;
           return;
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_MOVED:
+          NoteWindowChange(event.window);
+          return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           probe::Resized();
           dirty_ = true;
@@ -261,11 +307,11 @@ void GameWindow::Handle(const SDL_Event& event, ScreenManager& screens) {
           return;
       }
     case SDL_MOUSEBUTTONDOWN: {
-      // A double click counts once: only odd-numbered presses start a click.
-      press_taken_ = event.button.button == SDL_BUTTON_LEFT && event.button.clicks % 2 == 1;
+      // The screens decide which presses make a double click, from the press's time.
+      press_taken_ = event.button.button == SDL_BUTTON_LEFT;
       if (!press_taken_) return;
       if (const auto at = ToDisplay(event.button.x, event.button.y)) {
-        screens.PointerPress(*at);
+        screens.PointerPress(*at, event.button.timestamp);
       } else {
         press_taken_ = false;
       }
@@ -299,6 +345,7 @@ int GameWindow::Run(ScreenManager& screens) {
     if (SDL_WaitEvent(&event) == 0) continue;
     Handle(event, screens);
     while (!screens.ProgramEnded() && SDL_PollEvent(&event) != 0) Handle(event, screens);
+    if (NoteSettings() && settings_changed_) settings_changed_(settings_);
     if (screens.ProgramEnded()) break;
     UpdateTextInput(screens);
     if (dirty_ || screens.Revision() != drawn_revision_) Present(screens);

@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/sdl/font_library.h"
 #include "app/sdl/screen_renderer.h"
@@ -27,6 +29,14 @@ class GameWindow {
 
   FontLibrary& Fonts() { return *fonts_; }
 
+  // The window's settings as they are: the size and place are those it last had as a
+  // window, whatever it has while full screen.
+  const WindowSettings& Settings() const { return settings_; }
+  // Told after the player changed them (F11, resizing, moving), once per batch of events.
+  void OnSettingsChanged(std::function<void(const WindowSettings&)> listener) {
+    settings_changed_ = std::move(listener);
+  }
+
   // Runs until the game ends the program. Returns the exit status.
   int Run(ScreenManager& screens);
 
@@ -41,8 +51,14 @@ class GameWindow {
   // Draws `region` for the whole-multiple mode; false when it could not, and the
   // ordinary scaled drawing must do.
   bool DrawWhole(ScreenManager& screens, bool caret, SDL_Surface* window, const Rect& region);
+  void NoteWindowChange(const SDL_WindowEvent& change);
+  // Takes full screen or not from the window; true when the settings changed since
+  // they were last told.
+  bool NoteSettings();
 
   WindowSettings settings_;
+  WindowSettings reported_settings_;
+  std::function<void(const WindowSettings&)> settings_changed_;
   SDL_Window* window_ = nullptr;
   WindowOutput output_{kDisplayWidth, kDisplayHeight};  // what the last frame was drawn into
   Rect fitted_ = kDisplay;         // where the display was last drawn in the output

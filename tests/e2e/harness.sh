@@ -4,7 +4,8 @@
 # Source it from a test script; every function fails the test with a message.
 #
 # Environment: ZERATHON_BIN (the game), X11_CLOSE_WINDOW (close request sender),
-# E2E_OUT (where screenshots go). Each test runs with its own XDG_DATA_HOME.
+# E2E_OUT (where screenshots go). Each test runs with its own XDG_DATA_HOME and
+# XDG_CONFIG_HOME, so no test meets another's save or window settings.
 set -euo pipefail
 
 E2E_OUT=${E2E_OUT:-/tmp/zerathon-e2e}
@@ -12,7 +13,8 @@ E2E_NAME=${E2E_NAME:-$(basename "${BASH_SOURCE[1]:-e2e}" .sh)}
 E2E_DIR="$E2E_OUT/$E2E_NAME"
 mkdir -p "$E2E_DIR"
 export XDG_DATA_HOME="$E2E_DIR/data"
-rm -rf "$XDG_DATA_HOME"
+export XDG_CONFIG_HOME="$E2E_DIR/config"
+rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 GAME_PID=""
 XVFB_PID=""
 GAME_WINDOW=""

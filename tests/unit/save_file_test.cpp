@@ -17,6 +17,7 @@
 #include "campaign/save_file_writer.h"
 #include "campaign/sector_catalog.h"
 #include "framework/picture_stores.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon::testing {
@@ -24,44 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace campaign;
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> FolderEntries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// Sets (or, with nullptr, removes) an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
-  }
-  ~ScopedEnv() { Set(old_ ? old_->c_str() : nullptr); }
-
- private:
-  void Set(const char* value) {
-    if (value != nullptr) {
-      setenv(name_, value, 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // Lowers a resource limit of this process for one scope.
 class ScopedLimit {
@@ -83,19 +46,8 @@ class ScopedLimit {
 
 class SaveFileTest : public TestGame {
  protected:
-  SaveFileTest() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() /
-             ("zerathon_save_" + std::string(info->name()) + "_" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    file = folder / "savegame.dat";
-  }
-  ~SaveFileTest() override {
-    std::error_code ignored;
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(folder, ignored);
-  }
+  SaveFileTest() : folder(FreshTestFolder("zerathon_save_")), file(folder / "savegame.dat") {}
+  ~SaveFileTest() override { RemoveTestFolder(folder); }
 
   void StartCampaign(std::string_view name, std::string_view credits) {
     StartNewCampaign(name, credits);
@@ -326,13 +278,7 @@ TEST_F(SaveFileTest, TwoProcessesSavingAtOnceLeaveOneWholeSave) {
 TEST_F(SaveFileTest, WriteFailingHalfWayKeepsThePreviousSave) {
   StartCampaign("Kay", "5000");
   WriteFile(file, kPreviousSave);
-  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  bool saved = true;
-  {
-    ScopedLimit small_files(RLIMIT_FSIZE, 64);
-    saved = SaveCampaign(screens, file);
-  }
-  std::signal(SIGXFSZ, old_handler);
+  const bool saved = WithFileSizeLimit(64, [&] { return SaveCampaign(screens, file); });
 
   EXPECT_FALSE(saved);
   EXPECT_TRUE(Visible(kSaveFailedNotice));

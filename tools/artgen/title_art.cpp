@@ -1,4 +1,4 @@
-// The title screen's battle: a large grey starship above, an orange flare, two green warships below.
+// The title screen's battle on black: a large grey starship above, an orange flare, two green warships below.
 #include <cmath>
 
 #include "light.h"
@@ -35,14 +35,15 @@ void Beam(Canvas& c, Vec2 from, Vec2 to, Rgb color) {
 
 Canvas PaintTitleArt(int w, int h) {
   Canvas c(w, h);
-  AddStarfield(c, 501u, {0.5f, 0.9f, 0.03f});
-  AddNebula(c, {.seed = 502u, .scale = 0.008f, .warp = 1.0f, .brightness = 0.5f, .contrast = 1.6f,
-                .color = Ramp{{0.0f, Hex(0x0A0A30)}, {1.0f, Hex(0x4A3A8A)}}});
+  // The battle is fought on black: only a few faint stars behind it.
+  AddStarfield(c, 501u, {0.12f, 0.35f, 0.0f});
   const Vec2 flare{w * 0.5f, h * 0.5f};
-  // The flare: a burst of fire with a white-hot heart, debris thrown outwards.
+  // The flare: a tight burst of fire with a white-hot heart, debris thrown outwards;
+  // it fades fast so the sky around it stays black.
   AddNebula(c, {.seed = 503u, .scale = 0.04f, .warp = 1.2f, .brightness = 2.2f, .contrast = 1.0f,
-                .color = Ramp{{0.0f, Hex(0x5A1000)}, {0.5f, Hex(0xE05A10)}, {0.85f, Hex(0xFFB040)}, {1.0f, Hex(0xFFF4D0)}},
-                .shape = [&](float x, float y) { return std::exp(-Length(Vec2{x, y} - flare) / (w * 0.09f)); }});
+                .color = Ramp{{0.0f, Hex(0x000000)}, {0.3f, Hex(0x5A1000)}, {0.6f, Hex(0xE05A10)}, {0.85f, Hex(0xFFB040)},
+                              {1.0f, Hex(0xFFF4D0)}},
+                .shape = [&](float x, float y) { return std::exp(-Length(Vec2{x, y} - flare) / (w * 0.045f)); }});
   AddGlow(c, flare, w * 0.03f, Hex(0xFFD080) * 1.6f, 1.0f);
   AddSpikes(c, flare, w * 0.4f, Hex(0xFFB060) * 2.0f, 6, 0.2f);
   Random rng(504u);

@@ -1,0 +1,34 @@
+#pragma once
+// The game's command line: window choices for this run only, --help and --version.
+// It reads the arguments and says what to do; it opens nothing and prints nothing.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/window_settings.h"
+#include "app/window_settings_text.h"
+
+namespace zerathon {
+
+struct CommandLine {
+  enum class Action { Play, Help, Version, Refuse };
+  Action action = Action::Play;
+  std::string refusal;  // for Refuse: what was wrong, as one line
+  std::optional<bool> fullscreen;
+  std::optional<WindowSize> window_size;
+  std::optional<ScalingMode> scaling;
+};
+
+// The arguments after the program's name. Later choices of the same setting win.
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+
+// The usage text, for --help and after a refusal.
+std::string UsageText();
+std::string VersionText();
+
+// The settings for this run: the kept ones with the command line's choices over them.
+// A size alone means a window of that size.
+WindowSettings SettingsForRun(const WindowSettings& kept, const CommandLine& command);
+
+}  // namespace zerathon

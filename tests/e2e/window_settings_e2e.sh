@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The window is kept between runs: started from a settings file, switched to full
+# screen and back, resized and moved, ended through the exit confirmation, it opens
+# again as it was left. Choices on the command line hold for one run and are not kept;
+# a bad option ends the game before any window opens.
+source "${E2E_LIB:?}"
+
+SETTINGS="$XDG_CONFIG_HOME/zerathon/settings.ini"
+mkdir -p "$(dirname "$SETTINGS")"
+printf '[window]\nmode = windowed\nsize = 900x700\nposition = 40,30\nscaling = sharp\n' >"$SETTINGS"
+
+window_size() { xdotool getwindowgeometry "$GAME_WINDOW" | awk '/Geometry:/ {print $2}'; }
+setting() { sed -n "s/^$1 = //p" "$SETTINGS"; }
+wait_for_setting() {
+  local name=$1 want=$2
+  for _ in $(seq 1 40); do
+    [ "$(setting "$name")" = "$want" ] && return 0
+    sleep 0.1
+  done
+  fail "settings.ini has $name = '$(setting "$name")', expected '$want'"
+}
+# The exit confirmation's check-mark (479,435 on the display), at the window's scale.
+confirm_exit_at() {
+  request_close
+  click "$1" "$2" 0.1
+  expect_exit 0
+}
+
+start_game
+[ "$(window_size)" = 900x700 ] || fail "the window opened at $(window_size), not the kept 900x700"
+press_key F11
+wait_for_setting mode fullscreen
+press_key F11
+wait_for_setting mode windowed
+xdotool windowsize "$GAME_WINDOW" 800 640
+wait_for_setting size 800x640
+xdotool windowmove "$GAME_WINDOW" 100 50
+wait_for_setting position 100,50
+# 800x640 shows the display at 800x600 between bars of 20 pixels.
+confirm_exit_at 374 360
+[ "$(setting scaling)" = sharp ] || fail "the scaling mode was lost"
+ls "$(dirname "$SETTINGS")" | grep -qv '^settings.ini$' && fail "a temporary file was left beside settings.ini"
+
+start_game
+[ "$(window_size)" = 800x640 ] || fail "the window opened at $(window_size), not as it was left (800x640)"
+expect_not_pixel 234 340 000000 "the title screen drawn at the kept size"
+confirm_exit_at 374 360
+
+# A size on the command line is for this run only.
+REAL_BIN=$ZERATHON_BIN
+printf '#!/bin/sh\nexec "%s" --window-size 640x480 "$@"\n' "$REAL_BIN" >"$E2E_DIR/with_size.sh"
+chmod +x "$E2E_DIR/with_size.sh"
+ZERATHON_BIN="$E2E_DIR/with_size.sh"
+start_game
+[ "$(window_size)" = 640x480 ] || fail "--window-size 640x480 opened $(window_size)"
+confirm_exit_at 299 272
+[ "$(setting size)" = 800x640 ] || fail "the command line's size was kept: $(setting size)"
+ZERATHON_BIN=$REAL_BIN
+
+# A bad option: the usage on standard error and status 2, with no window.
+set +e
+"$ZERATHON_BIN" --window-size 12 2>"$E2E_DIR/usage.txt" >/dev/null
+status=$?
+set -e
+[ "$status" = 2 ] || fail "a bad option ended with status $status, not 2"
+grep -q 'Usage: zerathon' "$E2E_DIR/usage.txt" || fail "no usage after a bad option"
+echo "window settings: ok"
