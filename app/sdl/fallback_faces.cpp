@@ -1,5 +1,6 @@
 #include "app/sdl/fallback_faces.h"
 
+#include "app/sdl/shaping_scripts.h"
 #include "framework/text_edit.h"
 
 namespace zerathon::sdl {
@@ -97,20 +98,21 @@ int FallbackFaces::FromFallbacks(char32_t c) {
 
 std::vector<FaceRun> FallbackFaces::Split(std::string_view utf8) {
   std::vector<FaceRun> runs;
+  FaceRun current{{}, -1, nullptr};
   std::size_t start = 0;
-  int current = -1;
   for (std::size_t at = 0; at < utf8.size();) {
     const std::size_t next = NextBoundary(utf8, at);
-    int face = FaceFor(CodePoint(utf8, at, next));
-    if (face < 0) face = current < 0 ? 0 : current;
-    if (face != current) {
-      if (current >= 0) runs.push_back({utf8.substr(start, at - start), current});
+    const char32_t c = CodePoint(utf8, at, next);
+    FaceRun here{{}, FaceFor(c), ShapingScript(c)};
+    if (here.face < 0) here = current.face < 0 ? FaceRun{{}, 0, nullptr} : current;
+    if (here.face != current.face || here.script != current.script) {
+      if (current.face >= 0) runs.push_back({utf8.substr(start, at - start), current.face, current.script});
       start = at;
-      current = face;
+      current = here;
     }
     at = next;
   }
-  if (current >= 0) runs.push_back({utf8.substr(start), current});
+  if (current.face >= 0) runs.push_back({utf8.substr(start), current.face, current.script});
   return runs;
 }
 

@@ -18,10 +18,11 @@ struct FaceLocation {
   bool operator==(const FaceLocation&) const = default;
 };
 
-// A stretch of text that one face draws.
+// A stretch of text that one face draws, shaped as one script.
 struct FaceRun {
   std::string_view text;
-  int face = 0;  // 0 is the family's own face
+  int face = 0;                    // 0 is the family's own face
+  const char* script = nullptr;    // see ShapingScript
 };
 
 class FallbackFaces {
@@ -38,9 +39,9 @@ class FallbackFaces {
   int FaceFor(char32_t c);
   const FaceLocation& Location(int face) const { return faces_[face]; }
 
-  // Splits a line into runs of one face each. A character that no face has goes
-  // with the run before it, so a variation selector or joiner never opens a run of
-  // its own and the face already drawing does what it can with it.
+  // Splits a line into runs of one face and one shaping script each. A character
+  // that no face has goes with the run before it, so a variation selector or joiner
+  // never opens a run of its own and the face already drawing does what it can with it.
   std::vector<FaceRun> Split(std::string_view utf8);
 
  private:

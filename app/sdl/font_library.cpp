@@ -30,6 +30,9 @@ constexpr int kEmPercent = 90;
 constexpr int kLinePercent = 80;
 constexpr int kBaselinePercent = 70;
 
+// The text engine's "unknown script", the one every face starts with.
+constexpr char kNoScript[] = "Zzzz";
+
 int EmPixels(const FontStyle& font) { return (font.pixel_height * kEmPercent + 50) / 100; }
 
 // The family's request to fontconfig, with the aliases and defaults applied.
@@ -54,15 +57,22 @@ void FitAscent(TTF_Font* face, int em, int ascent) {
   while (em > 1 && TTF_SetFontSize(face, em) == 0 && TTF_FontAscent(face) > ascent) --em;
 }
 
-SDL_Surface* RenderRun(TTF_Font* face, std::string_view utf8, SDL_Color color) {
-  const std::string text(utf8);
+// A face is shared by runs of several scripts: each run says its own.
+void ShapeAs(TTF_Font* face, const FaceRun& run) {
+  TTF_SetFontScriptName(face, run.script != nullptr ? run.script : kNoScript);
+}
+
+SDL_Surface* RenderRun(TTF_Font* face, const FaceRun& run, SDL_Color color) {
+  ShapeAs(face, run);
+  const std::string text(run.text);
   return TTF_RenderUTF8_Blended(face, text.c_str(), color);
 }
 
-int RunWidth(TTF_Font* face, std::string_view utf8) {
+int RunWidth(TTF_Font* face, const FaceRun& run) {
+  ShapeAs(face, run);
   int w = 0;
   int h = 0;
-  const std::string text(utf8);
+  const std::string text(run.text);
   if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return 0;
   return w;
 }
@@ -166,7 +176,7 @@ SDL_Surface* FontLibrary::RenderLine(const FontStyle& font, std::string_view utf
   if (utf8.empty()) return nullptr;
   const SDL_Color color{RedOf(fore), GreenOf(fore), BlueOf(fore), 255};
   const std::vector<FaceRun> runs = Fallbacks(font.family).Split(utf8);
-  if (runs.size() == 1 && runs[0].face == 0) return RenderRun(Open(font), utf8, color);
+  if (runs.size() == 1 && runs[0].face == 0) return RenderRun(Open(font), runs[0], color);
   return RenderRuns(font, runs, color);
 }
 
@@ -182,7 +192,7 @@ SDL_Surface* FontLibrary::RenderRuns(const FontStyle& font, const std::vector<Fa
   int height = TTF_FontHeight(own);
   for (const FaceRun& run : runs) {
     TTF_Font* face = OpenFace(font, run.face);
-    SDL_Surface* surface = RenderRun(face, run.text, color);
+    SDL_Surface* surface = RenderRun(face, run, color);
     if (surface == nullptr) continue;
     pieces.push_back({surface, width, TTF_FontAscent(own) - TTF_FontAscent(face)});
     width += surface->w;
@@ -206,7 +216,7 @@ int FontLibrary::TextWidth(const FontStyle& font, std::string_view utf8) const {
   if (utf8.empty()) return 0;
   auto* self = const_cast<FontLibrary*>(this);  // opening a face is caching, not a change
   int width = 0;
-  for (const FaceRun& run : self->Fallbacks(font.family).Split(utf8)) width += RunWidth(self->OpenFace(font, run.face), run.text);
+  for (const FaceRun& run : self->Fallbacks(font.family).Split(utf8)) width += RunWidth(self->OpenFace(font, run.face), run);
   return width;
 }
 

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/game_catalog.h"
 #include "app/sdl/font_library.h"
+#include "framework/screen_catalog.h"
 #include "framework/text_layout.h"
 
 namespace zerathon::sdl {
@@ -125,6 +127,40 @@ TEST(NamesInEveryScriptFaces, LatinTextStaysInTheFamilysOwnFace) {
         EXPECT_EQ(face == own, TTF_GlyphIsProvided32(own, c) != 0) << "'" << static_cast<char>(c) << "'";
       }
     }
+  }
+}
+
+TEST(NamesInEveryScriptFaces, EveryTextOfTheScreensStaysInItsOwnFace) {
+  FontLibrary fonts;
+  const ScreenCatalog catalog = BuildGameCatalog();
+  for (const ScreenLayout* layout : catalog.All()) {
+    for (const ElementDef& e : layout->elements) {
+      if (e.text.empty()) continue;
+      const auto runs = fonts.DrawnRuns(e.font, e.text);
+      ASSERT_EQ(runs.size(), 1u) << ScreenName(layout->id) << "." << e.name;
+      EXPECT_EQ(runs[0].second, fonts.Open(e.font)) << ScreenName(layout->id) << "." << e.name;
+    }
+  }
+}
+
+// Letters of these scripts join and reorder only when shaped as their script: the
+// shaped line has another width than the letters set side by side.
+TEST(NamesInEveryScriptFaces, ScriptsOfIndiaAreShaped) {
+  FontLibrary fonts;
+  for (const char* name : {"हिन्दी", "नमस्ते", "தமிழ்"}) {
+    const auto runs = fonts.DrawnRuns(kName, name);
+    ASSERT_EQ(runs.size(), 1u) << name;
+    for (Uint32 c : CodePoints(name)) EXPECT_NE(TTF_GlyphIsProvided32(runs[0].second, c), 0) << name;
+    const int shaped = fonts.TextWidth(kName, name);
+    SDL_Surface* line = fonts.RenderLine(kName, name, 0x00FFFFFF);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->w, shaped) << name;
+    SDL_FreeSurface(line);
+    TTF_SetFontScriptName(runs[0].second, "Zzzz");
+    int unshaped = 0;
+    int height = 0;
+    TTF_SizeUTF8(runs[0].second, name, &unshaped, &height);
+    EXPECT_NE(shaped, unshaped) << name;
   }
 }
 
