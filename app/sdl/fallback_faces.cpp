@@ -57,7 +57,8 @@ int FallbackFaces::FaceFor(char32_t c) {
 }
 
 bool FallbackFaces::OwnFaceHas(char32_t c) {
-  if (own_chars_ == nullptr) {
+  if (!own_chars_read_) {
+    own_chars_read_ = true;
     int count = 0;
     FcPattern* query = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(faces_[0].path.c_str()),
                                        static_cast<unsigned>(faces_[0].index), nullptr, &count);
@@ -66,10 +67,9 @@ bool FallbackFaces::OwnFaceHas(char32_t c) {
       own_chars_ = FcCharSetCopy(chars);
     }
     if (query != nullptr) FcPatternDestroy(query);
-    // A face whose characters cannot be read draws everything, as it did alone.
-    if (own_chars_ == nullptr) return true;
   }
-  return FcCharSetHasChar(own_chars_, c) == FcTrue;
+  // A face whose characters cannot be read draws everything, as it did alone.
+  return own_chars_ == nullptr || FcCharSetHasChar(own_chars_, c) == FcTrue;
 }
 
 int FallbackFaces::FromFallbacks(char32_t c) {

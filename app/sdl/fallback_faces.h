@@ -50,6 +50,7 @@ class FallbackFaces {
 
   FcConfig* config_;
   FcPattern* pattern_;
+  bool own_chars_read_ = false;
   FcCharSet* own_chars_ = nullptr;  // read from the file on first use
   FcFontSet* sorted_ = nullptr;     // the closest faces first; sorted on first miss
   std::vector<FaceLocation> faces_;     // faces_[0] is the family's own

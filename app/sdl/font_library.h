@@ -1,7 +1,8 @@
 #pragma once
 // Finds the faces behind the game's three font family names through fontconfig,
-// opens them with SDL_ttf at the sizes the screens use, and measures text for the
-// core. It draws nothing.
+// and for each character they lack a face that has it; opens them with SDL_ttf at
+// the sizes the screens use, measures text for the core and draws it line by line.
+// It places nothing on a screen.
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 

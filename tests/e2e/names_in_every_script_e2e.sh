@@ -5,6 +5,22 @@
 source "${E2E_LIB:?}"
 source "$(dirname "${BASH_SOURCE[0]}")/campaign_steps.sh"
 
+# Types a name one character at a time: xdotool types a character the keyboard lacks
+# by remapping a key, and on a loaded machine quick remaps can swap two characters.
+enter_name_slowly() {
+  local ch
+  expect_not_pixel 300 404 000000 "title screen drawn"
+  click 216 404                          # Single Player banner
+  click_in_popup 330 297 86 24 157 41    # "New Game"
+  click_in_popup 682 290 192 64 297 34   # the name entry
+  for ch in "$@"; do type_text "$ch"; done
+  click_in_popup 682 290 192 176 297 34  # the credits entry
+  type_text 5000
+  click_in_popup 682 290 264 240 65 33   # check-mark
+  click_in_popup 658 497 16 64 193 281   # the Accord
+  expect_pixel 240 470 0000FF "the command screen's A5 square"
+}
+
 # The command screen's name label, Form5.Label41 at 40,184 153x25, cut from a screenshot.
 name_label() {
   local file=$E2E_DIR/name-$1.png
@@ -13,7 +29,7 @@ name_label() {
 }
 
 start_game
-start_campaign "Юрий" 5000
+enter_name_slowly Ю р и й
 expect_region_lit 40 184 153 25 "the Cyrillic name"
 cyrillic=$(name_label cyrillic)
 save_game
@@ -21,7 +37,7 @@ save_game
 
 quit_to_main_menu
 expect_not_pixel 300 404 000000 "the title screen is back"
-start_campaign "杨利伟中" 5000
+enter_name_slowly 杨 利 伟 中
 expect_region_lit 40 184 153 25 "the Chinese name"
 chinese=$(name_label chinese)
 save_game
