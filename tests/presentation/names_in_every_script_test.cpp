@@ -185,5 +185,20 @@ TEST(NamesInEveryScriptFaces, CharactersNoFaceHasStayInTheRunBeforeThem) {
   EXPECT_EQ(runs[0].first, name);
 }
 
+// Captions are not checked as entries are: broken UTF-8 is split, measured and drawn
+// without reading past the text.
+TEST(NamesInEveryScriptFaces, MalformedTextIsMeasuredAsDrawn) {
+  FontLibrary fonts;
+  for (const std::string text : {"Ж\xE0\x80", "\x80Ж", "Ж\xF4\x90\x80\x80" "a", "\xFF", "a\xC3"}) {
+    std::string drawn;
+    for (const auto& run : fonts.DrawnRuns(kName, text)) drawn += run.first;
+    EXPECT_EQ(drawn, text);
+    SDL_Surface* line = fonts.RenderLine(kName, text, 0x00FFFFFF);
+    if (line == nullptr) continue;
+    EXPECT_EQ(line->w, fonts.TextWidth(kName, text));
+    SDL_FreeSurface(line);
+  }
+}
+
 }  // namespace
 }  // namespace zerathon::sdl
