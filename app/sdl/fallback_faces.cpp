@@ -1,8 +1,8 @@
 #include "app/sdl/fallback_faces.h"
 
-#include "app/sdl/shaping_scripts.h"
 #include <utility>
 
+#include "app/sdl/shaping_scripts.h"
 #include "framework/text_edit.h"
 
 namespace zerathon::sdl {
