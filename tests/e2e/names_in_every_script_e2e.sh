@@ -5,15 +5,16 @@
 source "${E2E_LIB:?}"
 source "$(dirname "${BASH_SOURCE[0]}")/campaign_steps.sh"
 
-# Types a name one character at a time: xdotool types a character the keyboard lacks
-# by remapping a key, and on a loaded machine quick remaps can swap two characters.
+# Types a name one character at a time. xdotool types a character the keyboard lacks
+# by binding it to a spare key for as long as its delay, and the game looks the key up
+# only when it reads the event: on a loaded machine a short binding loses characters.
 enter_name_slowly() {
   local ch
   expect_not_pixel 300 404 000000 "title screen drawn"
   click 216 404                          # Single Player banner
   click_in_popup 330 297 86 24 157 41    # "New Game"
   click_in_popup 682 290 192 64 297 34   # the name entry
-  for ch in "$@"; do type_text "$ch"; done
+  for ch in "$@"; do xdotool type --delay 800 -- "$ch"; done
   click_in_popup 682 290 192 176 297 34  # the credits entry
   type_text 5000
   click_in_popup 682 290 264 240 65 33   # check-mark
