@@ -63,7 +63,6 @@ TEST_P(NamesInEveryScript, EveryCharacterIsDrawnByAFaceThatHasIt) {
     for (const auto& [text, face] : fonts.DrawnRuns(font, name)) {
       drawn += text;
       for (Uint32 c : CodePoints(text)) {
-        if (c == 0xFE0F) continue;  // a variation selector only chooses a look; no face draws it
         EXPECT_NE(TTF_GlyphIsProvided32(face, c), 0) << name << ": U+" << std::hex << c << " in "
                                                      << TTF_FontFaceFamilyName(face);
       }
