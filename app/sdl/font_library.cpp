@@ -1,5 +1,6 @@
 #include "app/sdl/font_library.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,17 +31,68 @@ constexpr int kEmPercent = 90;
 constexpr int kLinePercent = 80;
 constexpr int kBaselinePercent = 70;
 
+// The text engine's "unknown script", the one every face starts with.
+constexpr char kNoScript[] = "Zzzz";
+
 int EmPixels(const FontStyle& font) { return (font.pixel_height * kEmPercent + 50) / 100; }
 
 // Scales are kept as whole 1/4096ths, so a window size opens one face per font.
 long ScaleKey(double scale) { return std::lround(scale * 4096.0); }
 
-// A face at `em` pixels times `scale`: SDL_ttf takes sizes in points, at 72 dots per
-// inch one point per pixel, so the scale goes in as the resolution.
-TTF_Font* OpenFace(const std::string& file, int em, long index, double scale) {
-  if (ScaleKey(scale) == ScaleKey(1.0)) return TTF_OpenFontIndex(file.c_str(), em, index);
+// SDL_ttf takes sizes in points, at 72 dots per inch one point per pixel, so a scale
+// goes in as the resolution.
+unsigned int ScaledDpi(double scale) {
   const auto dpi = static_cast<unsigned int>(std::lround(72.0 * scale));
-  return TTF_OpenFontIndexDPI(file.c_str(), em, index, dpi > 0 ? dpi : 1, dpi > 0 ? dpi : 1);
+  return dpi > 0 ? dpi : 1;
+}
+
+// A face at `em` pixels times `scale`.
+TTF_Font* OpenScaledFace(const std::string& file, int em, long index, double scale) {
+  if (ScaleKey(scale) == ScaleKey(1.0)) return TTF_OpenFontIndex(file.c_str(), em, index);
+  return TTF_OpenFontIndexDPI(file.c_str(), em, index, ScaledDpi(scale), ScaledDpi(scale));
+}
+
+// The family's request to fontconfig, with the aliases and defaults applied.
+FcPattern* FamilyPattern(FcConfig* config, FontFamily family) {
+  FcPattern* pattern = FcPatternCreate();
+  const std::string name(FamilyName(family));
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, FontconfigWeight(family == FontFamily::VorrakStilleto ? 500 : 400));
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  return pattern;
+}
+
+// A line has room above its baseline for the own face's ascent only; a fallback face
+// that rises higher is made smaller until its accents and marks fit, rather than
+// having them cut off.
+void FitAscent(TTF_Font* face, int em, int ascent, double scale) {
+  if (TTF_FontAscent(face) <= ascent) return;
+  em = em * ascent / TTF_FontAscent(face);
+  // Ascents are rounded per size: step down until it fits.
+  const unsigned int dpi = ScaledDpi(scale);
+  while (em > 1 && TTF_SetFontSizeDPI(face, em, dpi, dpi) == 0 && TTF_FontAscent(face) > ascent) --em;
+}
+
+// A face is shared by runs of several scripts: each run says its own.
+void ShapeAs(TTF_Font* face, const FaceRun& run) {
+  TTF_SetFontScriptName(face, run.script != nullptr ? run.script : kNoScript);
+}
+
+SDL_Surface* RenderRun(TTF_Font* face, const FaceRun& run, SDL_Color color) {
+  ShapeAs(face, run);
+  const std::string text(run.text);
+  return TTF_RenderUTF8_Blended(face, text.c_str(), color);
+}
+
+int RunWidth(TTF_Font* face, const FaceRun& run) {
+  ShapeAs(face, run);
+  int w = 0;
+  int h = 0;
+  const std::string text(run.text);
+  if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return 0;
+  return w;
 }
 
 }  // namespace
@@ -56,19 +108,16 @@ FontLibrary::FontLibrary() {
 
 FontLibrary::~FontLibrary() {
   for (auto& [key, font] : open_) TTF_CloseFont(font);
+  for (auto& [key, font] : fallback_open_) {
+    if (font != nullptr) TTF_CloseFont(font);
+  }
   if (config_ != nullptr) FcConfigDestroy(config_);
 }
 
 std::pair<std::string, int> FontLibrary::Match(FontFamily family) {
   auto found = files_.find(family);
   if (found != files_.end()) return found->second;
-  FcPattern* pattern = FcPatternCreate();
-  const std::string name(FamilyName(family));
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, FontconfigWeight(family == FontFamily::VorrakStilleto ? 500 : 400));
-  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(config_, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
+  FcPattern* pattern = FamilyPattern(config_, family);
   FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(config_, pattern, &result);
   std::pair<std::string, int> file{"", 0};
@@ -85,12 +134,45 @@ std::pair<std::string, int> FontLibrary::Match(FontFamily family) {
 
 std::string FontLibrary::FaceFile(FontFamily family) { return Match(family).first; }
 
+FallbackFaces& FontLibrary::Fallbacks(FontFamily family) {
+  std::unique_ptr<FallbackFaces>& faces = fallbacks_[family];
+  if (faces == nullptr) {
+    auto [file, index] = Match(family);
+    faces = std::make_unique<FallbackFaces>(config_, FamilyPattern(config_, family), FaceLocation{file, index});
+  }
+  return *faces;
+}
+
+std::vector<std::pair<std::string_view, TTF_Font*>> FontLibrary::DrawnRuns(const FontStyle& font,
+                                                                         std::string_view utf8) {
+  std::vector<std::pair<std::string_view, TTF_Font*>> drawn;
+  for (const FaceRun& run : Fallbacks(font.family).Split(utf8)) drawn.emplace_back(run.text, OpenFace(font, run.face));
+  return drawn;
+}
+
+TTF_Font* FontLibrary::OpenFace(const FontStyle& font, int face, double scale) {
+  if (face == 0) return Open(font, scale);
+  const auto key = std::make_tuple(font.family, font.pixel_height, ScaleKey(scale), face);
+  auto found = fallback_open_.find(key);
+  if (found == fallback_open_.end()) {
+    const FaceLocation& file = Fallbacks(font.family).Location(face);
+    TTF_Font* opened = OpenScaledFace(file.path, EmPixels(font), file.index, scale);
+    if (opened != nullptr) {
+      TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
+      FitAscent(opened, EmPixels(font), TTF_FontAscent(Open(font, scale)), scale);
+    }
+    found = fallback_open_.emplace(key, opened).first;
+  }
+  // A fallback that will not open leaves its characters to the family's own face.
+  return found->second != nullptr ? found->second : Open(font, scale);
+}
+
 TTF_Font* FontLibrary::Open(const FontStyle& font, double scale) {
   const auto key = std::make_tuple(font.family, font.pixel_height, ScaleKey(scale));
   auto found = open_.find(key);
   if (found != open_.end()) return found->second;
   const auto [file, index] = Match(font.family);
-  TTF_Font* face = file.empty() ? nullptr : OpenFace(file, EmPixels(font), index, scale);
+  TTF_Font* face = file.empty() ? nullptr : OpenScaledFace(file, EmPixels(font), index, scale);
   if (face == nullptr) {
     const std::string why = file.empty() ? "fontconfig found no face for it (is a font package installed?)"
                                          : file + ": " + TTF_GetError();
@@ -102,10 +184,18 @@ TTF_Font* FontLibrary::Open(const FontStyle& font, double scale) {
 }
 
 void FontLibrary::Close(const FontStyle& font, double scale) {
-  auto found = open_.find(std::make_tuple(font.family, font.pixel_height, ScaleKey(scale)));
-  if (found == open_.end()) return;
-  TTF_CloseFont(found->second);
-  open_.erase(found);
+  const long key = ScaleKey(scale);
+  auto found = open_.find(std::make_tuple(font.family, font.pixel_height, key));
+  if (found != open_.end()) {
+    TTF_CloseFont(found->second);
+    open_.erase(found);
+  }
+  std::erase_if(fallback_open_, [&](const auto& entry) {
+    const auto& [family, height, scale_key, face] = entry.first;
+    if (family != font.family || height != font.pixel_height || scale_key != key) return false;
+    if (entry.second != nullptr) TTF_CloseFont(entry.second);
+    return true;
+  });
 }
 
 int FontLibrary::TopTrim(const FontStyle& font, double scale) {
@@ -118,18 +208,51 @@ int FontLibrary::TopTrim(const FontStyle& font, double scale) {
 
 SDL_Surface* FontLibrary::RenderLine(const FontStyle& font, std::string_view utf8, Color fore, double scale) {
   if (utf8.empty()) return nullptr;
-  const std::string text(utf8);
-  return TTF_RenderUTF8_Blended(Open(font, scale), text.c_str(), SDL_Color{RedOf(fore), GreenOf(fore), BlueOf(fore), 255});
+  const SDL_Color color{RedOf(fore), GreenOf(fore), BlueOf(fore), 255};
+  const std::vector<FaceRun> runs = Fallbacks(font.family).Split(utf8);
+  if (runs.size() == 1 && runs[0].face == 0) return RenderRun(Open(font, scale), runs[0], color);
+  return RenderRuns(font, runs, color, scale);
+}
+
+SDL_Surface* FontLibrary::RenderRuns(const FontStyle& font, const std::vector<FaceRun>& runs, SDL_Color color,
+                                      double scale) {
+  struct Piece {
+    SDL_Surface* surface;
+    int x;
+    int y;  // from the line's top to the piece's top: the baselines meet
+  };
+  TTF_Font* own = Open(font, scale);
+  std::vector<Piece> pieces;
+  int width = 0;
+  int height = TTF_FontHeight(own);
+  for (const FaceRun& run : runs) {
+    TTF_Font* face = OpenFace(font, run.face, scale);
+    SDL_Surface* surface = RenderRun(face, run, color);
+    if (surface == nullptr) continue;
+    pieces.push_back({surface, width, TTF_FontAscent(own) - TTF_FontAscent(face)});
+    width += surface->w;
+    height = std::max(height, pieces.back().y + surface->h);
+  }
+  SDL_Surface* line = width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  for (const Piece& piece : pieces) {
+    if (line != nullptr) {
+      // A taller face loses only the empty room above its glyphs that this line lacks.
+      SDL_Rect from{0, std::max(0, -piece.y), piece.surface->w, piece.surface->h};
+      SDL_Rect to{piece.x, std::max(0, piece.y), 0, 0};
+      SDL_SetSurfaceBlendMode(piece.surface, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(piece.surface, &from, line, &to);
+    }
+    SDL_FreeSurface(piece.surface);
+  }
+  return line;
 }
 
 int FontLibrary::TextWidth(const FontStyle& font, std::string_view utf8) const {
   if (utf8.empty()) return 0;
   auto* self = const_cast<FontLibrary*>(this);  // opening a face is caching, not a change
-  int w = 0;
-  int h = 0;
-  const std::string text(utf8);
-  if (TTF_SizeUTF8(self->Open(font), text.c_str(), &w, &h) != 0) return 0;
-  return w;
+  int width = 0;
+  for (const FaceRun& run : self->Fallbacks(font.family).Split(utf8)) width += RunWidth(self->OpenFace(font, run.face), run);
+  return width;
 }
 
 int FontLibrary::LineHeight(const FontStyle& font) const {

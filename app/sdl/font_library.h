@@ -1,15 +1,19 @@
 #pragma once
 // Finds the faces behind the game's three font family names through fontconfig,
-// opens them with SDL_ttf at the sizes the screens use, and measures text for the
-// core. It draws nothing.
+// and for each character they lack a face that has it; opens them with SDL_ttf at
+// the sizes the screens use, measures text for the core and draws it line by line.
+// It places nothing on a screen.
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
+#include "app/sdl/fallback_faces.h"
 #include "framework/color.h"
 #include "framework/text_layout.h"
 
@@ -35,7 +39,8 @@ class FontLibrary : public FontMetrics {
 
   // One line of text drawn in the font and colour, on a transparent surface as wide
   // as the text; null for an empty line or when the face cannot draw it. The caller
-  // frees it. Every piece of text the game shows goes through here.
+  // frees it. Every piece of text the game shows goes through here. Characters the
+  // family's face lacks are drawn by a face that has them, on the same baseline.
   SDL_Surface* RenderLine(const FontStyle& font, std::string_view utf8, Color fore, double scale = 1.0);
 
   int TextWidth(const FontStyle& font, std::string_view utf8) const override;
@@ -43,14 +48,24 @@ class FontLibrary : public FontMetrics {
 
   // The file fontconfig chose for a family, for diagnostics and tests.
   std::string FaceFile(FontFamily family);
+  // The stretches of a line in the order drawn, each with the face that draws it,
+  // for diagnostics and tests.
+  std::vector<std::pair<std::string_view, TTF_Font*>> DrawnRuns(const FontStyle& font, std::string_view utf8);
 
  private:
   std::pair<std::string, int> Match(FontFamily family);
+  FallbackFaces& Fallbacks(FontFamily family);
+  // The family's own face (0) or one of its fallback faces, at the font's size.
+  TTF_Font* OpenFace(const FontStyle& font, int face, double scale = 1.0);
+  SDL_Surface* RenderRuns(const FontStyle& font, const std::vector<FaceRun>& runs, SDL_Color color, double scale);
 
   FcConfig* config_ = nullptr;
   std::map<FontFamily, std::pair<std::string, int>> files_;
   // By family, character height and scale (in 1/4096ths).
   std::map<std::tuple<FontFamily, int, long>, TTF_Font*> open_;
+  std::map<FontFamily, std::unique_ptr<FallbackFaces>> fallbacks_;
+  // By family, character height, scale and fallback face.
+  std::map<std::tuple<FontFamily, int, long, int>, TTF_Font*> fallback_open_;
 };
 
 }  // namespace zerathon::sdl
