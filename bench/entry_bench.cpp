@@ -1,7 +1,7 @@
 // The commander's name entry holding a million characters, with the real faces and
 // the real renderer drawing into a surface of the display's size (no window): a click
 // in the entry, a keystroke, and a keystroke with the redraw it causes, beside the
-// same with an empty entry. With --peak-memory N it instead plays those on an entry
+// same with an empty entry; and the command screen showing such a name. With --peak-memory N it instead plays those on an entry
 // of N characters and prints the process's peak memory, for comparing N = 0 with a
 // million.
 #include <SDL.h>
@@ -15,6 +15,7 @@
 #include "app/game_catalog.h"
 #include "app/sdl/font_library.h"
 #include "app/sdl/screen_renderer.h"
+#include "campaign/campaign_state.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon {
@@ -81,6 +82,20 @@ void BM_KeystrokeAndRedraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KeystrokeAndRedraw)->Arg(0)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+// The command screen drawn again after its name label changed, the name being the
+// million characters the player typed.
+void BM_CommandScreenWithName(benchmark::State& state) {
+  SetupScreen game(0);
+  std::string name(static_cast<std::size_t>(state.range(0)), 'w');
+  game.screens.Show(Form5);
+  for (auto _ : state) {
+    name.back() = name.back() == 'w' ? 'v' : 'w';
+    game.screens.SetCaption(campaign::PlayerName, name);
+    game.Redraw();
+  }
+}
+BENCHMARK(BM_CommandScreenWithName)->Arg(3)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 long PeakKibibytes() {
   std::ifstream status("/proc/self/status");

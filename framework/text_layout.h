@@ -29,8 +29,10 @@ struct TextLine {
 };
 
 // Lines of `caption` that start inside a box of `width` x `height`: lines below the
-// box are dropped; a line reaching past the bottom or a word wider than the box is
-// left for the drawing to clip. A word wider than the box stands alone on its line.
+// box are never laid out; a line reaching past the bottom is left for the drawing to
+// clip; a line wider than the box ends after the first character past its right edge.
+// A word wider than the box stands alone on its line. The cost follows the box, not
+// the caption's length.
 std::vector<TextLine> LayoutLabelText(std::string_view caption, const FontStyle& font, int width,
                                       int height, Align align, const FontMetrics& metrics);
 
