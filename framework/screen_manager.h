@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/element_def.h"
@@ -60,6 +61,9 @@ class ScreenManager {
   void PointerPress(Point display);
   void PointerRelease(Point display);
   void Click(Point display);
+  // The element that the last release clicked (pressed and released on it, handler or
+  // not), once: taking it clears it, so a release that clicked nothing reports nothing.
+  std::optional<ElementRef> TakeClicked() { return std::exchange(clicked_, std::nullopt); }
   // Clicks the centre of an element of a visible screen, as a player would.
   void ClickElement(ElementRef element);
 
@@ -116,6 +120,7 @@ class ScreenManager {
   std::array<std::unique_ptr<Screen>, kScreenCount + 1> screens_{};
   std::vector<ScreenId> stacking_;  // created screens, back to front
   std::optional<Target> pressed_;
+  std::optional<ElementRef> clicked_;
   bool ended_ = false;
   std::uint64_t revision_ = 1;
   std::optional<Rect> dirty_;
