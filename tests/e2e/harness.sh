@@ -14,10 +14,11 @@ E2E_OUT=${E2E_OUT:-/tmp/zerathon-e2e}
 E2E_NAME=${E2E_NAME:-$(basename "${BASH_SOURCE[1]:-e2e}" .sh)}
 E2E_DIR="$E2E_OUT/$E2E_NAME"
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
-rm -rf "$E2E_DIR"
 mkdir -p "$E2E_DIR"
-# A home of its own for each run: nothing of the user's is read or written.
+# A home of its own for each run, so that nothing of the user's is read or written and
+# two runs at once never meet; the logs are copied beside the screenshots at the end.
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zerathon-e2e.XXXXXX")
+GAME_LOG="$E2E_TMP/game.log"
 export HOME="$E2E_TMP/home" XDG_DATA_HOME="$E2E_TMP/home/.local/share" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
 mkdir -p "$HOME"
 # SDL's own defaults, pinned: the harness keeps separate clicks apart by them.
@@ -45,9 +46,9 @@ nap() { read -r -t "$1" -u "$NAP_FD" _ || true; }
 fail() {
   echo "FAIL: $*" >&2
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then screenshot "failure" >/dev/null 2>&1 || true; fi
-  if [ -s "$E2E_DIR/game.log" ]; then
+  if [ -s "$GAME_LOG" ]; then
     echo "--- the game's output:" >&2
-    tail -n 40 "$E2E_DIR/game.log" >&2
+    tail -n 40 "$GAME_LOG" >&2
   fi
   if [ -s "$EVENTS" ]; then
     echo "--- the game's last test events:" >&2
@@ -59,6 +60,7 @@ fail() {
 e2e_cleanup() {
   if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null || true; fi
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  cp "$E2E_TMP"/*.log "$EVENTS" "$E2E_DIR/" 2>/dev/null || true
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -155,11 +157,11 @@ await_event() {
 # takes connections.
 start_x() {
   mkfifo "$E2E_TMP/display"
-  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$E2E_TMP/display" >"$E2E_DIR/xvfb.log" 2>&1 &
+  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local number=""
   read -r -t 30 number <"$E2E_TMP/display" || true
-  [[ $number =~ ^[0-9]+$ ]] || fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
+  [[ $number =~ ^[0-9]+$ ]] || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
   export DISPLAY=":$number"
 }
 
@@ -168,7 +170,7 @@ start_game() {
   [ -n "$XVFB_PID" ] || start_x
   : >"$EVENTS"
   exec {EVENTS_FD}<"$EVENTS"
-  ZERATHON_TEST_EVENTS="$EVENTS" "$ZERATHON_BIN" >"$E2E_DIR/game.log" 2>&1 &
+  ZERATHON_TEST_EVENTS="$EVENTS" "$ZERATHON_BIN" >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
   await_event '^present '
   for _ in $(seq 1 200); do
