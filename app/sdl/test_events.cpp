@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "framework/letterbox.h"
+
 namespace zerathon::sdl {
 namespace {
 
@@ -32,7 +34,7 @@ std::string Escaped(const char* text) {
 TestEvents::TestEvents() {
   const char* path = std::getenv("ZERATHON_TEST_EVENTS");
   if (path == nullptr || *path == '\0') return;
-  fd_ = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  fd_ = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0600);
   if (fd_ < 0) std::fprintf(stderr, "zerathon: test events not written to %s: %s\n", path, std::strerror(errno));
 }
 
@@ -75,7 +77,10 @@ void TestEvents::Presented(SDL_Window* window) {
   int w = 0;
   int h = 0;
   SDL_GetWindowSize(window, &w, &h);
-  pending_ += "present " + std::to_string(w) + "x" + std::to_string(h) + "\n";
+  // Where the display lies in the window, by the rule that maps the window's clicks.
+  const Rect fit = FitDisplay(w, h);
+  pending_ += "present " + std::to_string(w) + "x" + std::to_string(h) + " display " + std::to_string(fit.left) +
+              "," + std::to_string(fit.top) + " " + std::to_string(fit.width) + "x" + std::to_string(fit.height) + "\n";
   Flush();
 }
 

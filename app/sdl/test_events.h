@@ -9,7 +9,9 @@
 //   key F6                a key press, by SDL's key name
 //   text Kell             typed text (bytes below 32, 127 and \ as \xNN)
 //   close                 the window's close request
-//   present 1024x768      a frame reached the window, of this size
+//   present 800x800 display 0,100 800x600
+//                         a frame reached the window: its size, and where the
+//                         1024x768 display lies in it
 #include <SDL.h>
 
 #include <string>

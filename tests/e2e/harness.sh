@@ -31,6 +31,7 @@ XVFB_PID=""
 GAME_WINDOW=""
 WINDOW_W=1024
 WINDOW_H=768
+DISPLAY_FIT="0 0 1024 768"
 SHOT_COUNT=0
 EVENT=""
 EVENT_PART=""
@@ -103,13 +104,9 @@ spot_of() {
   esac
 }
 
-# Where the display lands in the window: the game keeps its proportions and centres
-# it between bars (framework/letterbox.cpp). Prints left top width height.
-fitted_display() {
-  local w=$WINDOW_W h=$WINDOW_H
-  if ((w * 768 > h * 1024)); then w=$((h * 1024 / 768)); else h=$((w * 768 / 1024)); fi
-  echo "$(((WINDOW_W - w) / 2)) $(((WINDOW_H - h) / 2)) $w $h"
-}
+# Where the display lands in the window, as the game said with its last frame: left
+# top width height. The rest of the window is bars.
+fitted_display() { echo "$DISPLAY_FIT"; }
 
 # Prints the window point that shows display point x y (the middle of that pixel).
 window_point() {
@@ -128,9 +125,9 @@ next_event() {
     if IFS= read -r part <&"$EVENTS_FD"; then
       EVENT="$EVENT_PART$part"
       EVENT_PART=""
-      if [[ $EVENT =~ ^present\ ([0-9]+)x([0-9]+)$ ]]; then
-        WINDOW_W=${BASH_REMATCH[1]}
-        WINDOW_H=${BASH_REMATCH[2]}
+      if [[ $EVENT =~ ^present\ ([0-9]+)x([0-9]+)\ display\ ([0-9]+),([0-9]+)\ ([0-9]+)x([0-9]+)$ ]]; then
+        WINDOW_W=${BASH_REMATCH[1]} WINDOW_H=${BASH_REMATCH[2]}
+        DISPLAY_FIT="${BASH_REMATCH[3]} ${BASH_REMATCH[4]} ${BASH_REMATCH[5]} ${BASH_REMATCH[6]}"
       fi
       return 0
     fi
@@ -184,7 +181,7 @@ start_game() {
 
 # --- Input --------------------------------------------------------------------
 
-now_us() { echo "$((10#${EPOCHREALTIME/./}))"; }
+now_us() { echo "$((10#${EPOCHREALTIME//[!0-9]/}))"; }
 
 # True when a press at window x y would make SDL count a double click with the last.
 too_close() {
@@ -204,7 +201,8 @@ click_window() {
   local x=$1 y=$2
   if too_close "$x" "$y"; then
     # The same spot again: wait out the double-click time so the clicks stay separate.
-    nap "$(awk -v us=$((DOUBLE_CLICK_GAP_US - ($(now_us) - LAST_CLICK_US))) 'BEGIN {printf "%.3f", us / 1e6}')"
+    local us=$((DOUBLE_CLICK_GAP_US - ($(now_us) - LAST_CLICK_US)))
+    ((us <= 0)) || nap "$((us / 1000000)).$(printf '%06d' $((us % 1000000)))"
   fi
   xdotool mousemove --window "$GAME_WINDOW" "$x" "$y" click 1
   LAST_PRESS="$x $y"
@@ -281,7 +279,7 @@ request_close() {
 # Resizes the window and waits until the game has drawn itself at the new size.
 resize_window() {
   xdotool windowsize "$GAME_WINDOW" "$1" "$2"
-  await_event "^present $1x$2\$"
+  await_event "^present $1x$2 "
 }
 
 # --- Checks -------------------------------------------------------------------
