@@ -46,7 +46,7 @@ nap() { read -r -t "$1" -u "$NAP_FD" _ || true; }
 
 fail() {
   echo "FAIL: $*" >&2
-  if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then screenshot "failure" >/dev/null 2>&1 || true; fi
+  if game_alive; then screenshot "failure" >/dev/null 2>&1 || true; fi
   if [ -s "$GAME_LOG" ]; then
     echo "--- the game's output:" >&2
     tail -n 40 "$GAME_LOG" >&2
@@ -68,51 +68,62 @@ trap e2e_cleanup EXIT
 
 # --- Where things are: the game's layouts ------------------------------------
 
-declare -A SCREEN_AT=() SCREEN_SIZE=() ELEMENT_BOX=()
+declare -A SCREEN_AT=() ELEMENT_BOX=()
 "${SCREEN_DUMP:?}" "$E2E_TMP/layouts.txt" || fail "the layout listing could not be made"
-while read -r name kind a b c _; do
+while read -r name kind a b _; do
   case $name in
     *.*) [ "$kind" = Line ] || ELEMENT_BOX[$name]="${a/,/ } ${b/x/ }" ;;
-    *) SCREEN_SIZE[$name]=${kind/x/ }; SCREEN_AT[$name]=${b/,/ } ;;
+    *) SCREEN_AT[$name]=${b/,/ } ;;
   esac
 done <"$E2E_TMP/layouts.txt"
 
-# Prints an element's box on the 1024x768 display: left top width height.
+# Sets BOX_X BOX_Y BOX_W BOX_H to an element's box on the 1024x768 display.
 element_box() {
-  local box=${ELEMENT_BOX[$1]:-} screen=${1%%.*}
+  local box=${ELEMENT_BOX[$1]:-} sx sy
   [ -n "$box" ] || fail "no element $1 in the game's layouts"
-  local bx by bw bh sx sy
-  read -r bx by bw bh <<<"$box"
-  read -r sx sy <<<"${SCREEN_AT[$screen]}"
-  echo "$((sx + bx)) $((sy + by)) $bw $bh"
+  read -r BOX_X BOX_Y BOX_W BOX_H <<<"$box"
+  read -r sx sy <<<"${SCREEN_AT[${1%%.*}]}"
+  BOX_X=$((BOX_X + sx)) BOX_Y=$((BOX_Y + sy))
 }
 
-# Prints the display point of a spot of an element, NAME or NAME@SPOT: the centre, or
-# a point of an edge (left, right, top, bottom) where a frame's outline lies, a quarter
-# of the way along it from the top or left, clear of rounded corners.
-spot_of() {
-  local name=${1%@*} spot=centre x y w h
+# Sets WIN_X WIN_Y to the window point that shows display point x y (the middle of
+# that pixel), wherever the game said with its last frame that the display lies.
+to_window() {
+  local fl ft fw fh
+  read -r fl ft fw fh <<<"$DISPLAY_FIT"
+  WIN_X=$((fl + (2 * $1 + 1) * fw / 2048)) WIN_Y=$((ft + (2 * $2 + 1) * fh / 1536))
+}
+
+# Sets WIN_X WIN_Y to a named spot of the window:
+#   Form3.Shape1           an element's centre
+#   Form3.Shape1@left      a point of an edge (left, right, top, bottom) where a frame's
+#                          outline lies, a quarter of the way along it, clear of
+#                          rounded corners
+#   bar@top, bar@left      the middle of the bar beside the display, when the window's
+#                          proportions leave one there
+locate() {
+  local name=${1%@*} spot=centre
   [[ $1 == *@* ]] && spot=${1#*@}
-  read -r x y w h <<<"$(element_box "$name")"
+  if [ "$name" = bar ]; then
+    local fl ft fw fh
+    read -r fl ft fw fh <<<"$DISPLAY_FIT"
+    case $spot in
+      top) ((ft > 0)) && WIN_X=$((WINDOW_W / 2)) WIN_Y=$((ft / 2)) ;;
+      left) ((fl > 0)) && WIN_X=$((fl / 2)) WIN_Y=$((WINDOW_H / 2)) ;;
+      *) false ;;
+    esac || fail "the ${WINDOW_W}x$WINDOW_H window has no bar $spot of the display"
+    return 0
+  fi
+  element_box "$name"
+  local x=$BOX_X y=$BOX_Y w=$BOX_W h=$BOX_H
   case $spot in
-    centre) echo "$((x + w / 2)) $((y + h / 2))" ;;
-    left) echo "$x $((y + h / 4))" ;;
-    right) echo "$((x + w - 1)) $((y + h / 4))" ;;
-    top) echo "$((x + w / 4)) $y" ;;
-    bottom) echo "$((x + w / 4)) $((y + h - 1))" ;;
+    centre) to_window $((x + w / 2)) $((y + h / 2)) ;;
+    left) to_window "$x" $((y + h / 4)) ;;
+    right) to_window $((x + w - 1)) $((y + h / 4)) ;;
+    top) to_window $((x + w / 4)) "$y" ;;
+    bottom) to_window $((x + w / 4)) $((y + h - 1)) ;;
     *) fail "no spot '$spot' (centre, left, right, top, bottom)" ;;
   esac
-}
-
-# Where the display lands in the window, as the game said with its last frame: left
-# top width height. The rest of the window is bars.
-fitted_display() { echo "$DISPLAY_FIT"; }
-
-# Prints the window point that shows display point x y (the middle of that pixel).
-window_point() {
-  local fl ft fw fh
-  read -r fl ft fw fh <<<"$(fitted_display)"
-  echo "$((fl + (2 * $1 + 1) * fw / 2048)) $((ft + (2 * $2 + 1) * fh / 1536))"
 }
 
 # --- Waiting on the game --------------------------------------------------------
@@ -133,7 +144,7 @@ next_event() {
     fi
     EVENT_PART+=$part
     if ((SECONDS >= deadline)); then fail "the game did not answer within ${E2E_TIMEOUT}s (waiting for: $1)"; fi
-    if [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
+    if [ -n "$GAME_PID" ] && ! game_alive; then
       IFS= read -r part <&"$EVENTS_FD" && { EVENT="$EVENT_PART$part"; EVENT_PART=""; return 0; }
       fail "the game has ended (waiting for: $1)"
     fi
@@ -204,7 +215,8 @@ click_window() {
     local us=$((DOUBLE_CLICK_GAP_US - ($(now_us) - LAST_CLICK_US)))
     ((us <= 0)) || nap "$((us / 1000000)).$(printf '%06d' $((us % 1000000)))"
   fi
-  xdotool mousemove --window "$GAME_WINDOW" "$x" "$y" click 1
+  expect_running "before a click at $x,$y"
+  xdotool mousemove --window "$GAME_WINDOW" "$x" "$y" click 1 || fail "xdotool could not click at $x,$y"
   LAST_PRESS="$x $y"
   await_event '^click '
   LAST_CLICK_US=$(now_us)
@@ -214,26 +226,32 @@ click_window() {
 # that element. It is clicked at its centre, or, right after a click near there, at the
 # spot of it farthest from that click, so that SDL counts a new click rather than a
 # double one; a chain of clicks at one place then alternates between the element's
-# ends and waits out the double-click time only once. With numbers instead, clicks at
-# window coordinates (a third number, once a pause, is not needed any more).
+# ends and waits out the double-click time only once. "click bar@top" clicks a bar
+# beside the display and checks that it clicked nothing. With numbers instead, clicks
+# at window coordinates (a third number, once a pause, is not needed any more).
 click() {
+  if [[ $1 == bar@* ]]; then
+    locate "$1"
+    click_window "$WIN_X" "$WIN_Y"
+    [ "$EVENT" = "click none" ] || fail "the click on $1 reached ${EVENT#click }"
+    return
+  fi
   if [[ $1 != Form* ]]; then
     click_window "$1" "$2"
     return
   fi
-  local x y w h px py
-  read -r x y w h <<<"$(element_box "$1")"
-  read -r px py <<<"$(window_point $((x + w / 2)) $((y + h / 2)))"
+  locate "$1"
+  local px=$WIN_X py=$WIN_Y
   if too_close "$px" "$py"; then
-    local inset=4 lx ly best=-1 c cx cy d
+    local x=$BOX_X y=$BOX_Y w=$BOX_W h=$BOX_H inset=4 lx ly best=-1 c d
     read -r lx ly <<<"$LAST_PRESS"
     for c in "$((x + inset)) $((y + h / 2))" "$((x + w - 1 - inset)) $((y + h / 2))" \
       "$((x + w / 2)) $((y + inset))" "$((x + w / 2)) $((y + h - 1 - inset))"; do
-      read -r cx cy <<<"$(window_point $c)"
-      d=$((cx > lx ? cx - lx : lx - cx))
-      ((cy - ly > d)) && d=$((cy - ly))
-      ((ly - cy > d)) && d=$((ly - cy))
-      if ((d > best)); then best=$d px=$cx py=$cy; fi
+      to_window $c
+      d=$((WIN_X > lx ? WIN_X - lx : lx - WIN_X))
+      ((WIN_Y - ly > d)) && d=$((WIN_Y - ly))
+      ((ly - WIN_Y > d)) && d=$((ly - WIN_Y))
+      if ((d > best)); then best=$d px=$WIN_X py=$WIN_Y; fi
     done
   fi
   click_window "$px" "$py"
@@ -251,7 +269,7 @@ click_in_popup() {
 # and waits until the game has taken all of it.
 type_text() {
   local got=""
-  xdotool type --delay 5 -- "$1"
+  xdotool type --delay 5 -- "$1" || fail "xdotool could not type '$1'"
   while [ "$got" != "$1" ]; do
     await_event '^text '
     got+=${EVENT#text }
@@ -261,7 +279,7 @@ type_text() {
 
 # Presses a key (an xdotool key name, "ctrl+Tab") and waits until the game has taken it.
 press_key() {
-  xdotool key -- "$1"
+  xdotool key -- "$1" || fail "xdotool could not press $1"
   local last=${1##*+}
   while await_event '^key '; do
     # SDL's key names differ from xdotool's in case only for the keys the tests press.
@@ -272,13 +290,13 @@ press_key() {
 # Asks the window to close, as the title bar's close button would, and waits until
 # the game has handled the request.
 request_close() {
-  "$X11_CLOSE_WINDOW" "$GAME_WINDOW"
+  "$X11_CLOSE_WINDOW" "$GAME_WINDOW" || fail "the close request could not be sent"
   await_event '^close$'
 }
 
 # Resizes the window and waits until the game has drawn itself at the new size.
 resize_window() {
-  xdotool windowsize "$GAME_WINDOW" "$1" "$2"
+  xdotool windowsize "$GAME_WINDOW" "$1" "$2" || fail "xdotool could not resize the window"
   await_event "^present $1x$2 "
 }
 
@@ -313,19 +331,22 @@ check_pixel() {
     fail "pixel $1,$2 is $GOT, $([ "$3" = is ] && echo expected || echo unwanted) ${4^^}${5:+ ($5)}"
 }
 
-# expect_pixel ELEMENT[@SPOT] RRGGBB [WHAT]: the game has drawn everything it handled
-# before a step returns, so one look decides. With window coordinates, X Y RRGGBB
-# [WHAT], the check is repeated for a while, for changes the game does not report.
+# expect_pixel SPOT RRGGBB [WHAT], SPOT as locate takes it: the game has drawn
+# everything it handled before a step returns, so one look decides. With window
+# coordinates, X Y RRGGBB [WHAT], the check is repeated for a while, for changes the
+# game does not report.
 expect_pixel() {
-  if [[ $1 == Form* ]]; then
-    check_pixel $(window_point $(spot_of "$1")) is "$2" "$1${3:+, $3}"
+  if [[ $1 == Form* || $1 == bar@* ]]; then
+    locate "$1"
+    check_pixel "$WIN_X" "$WIN_Y" is "$2" "$1${3:+, $3}"
   else
     wait_for_pixel "$1" "$2" is "$3" "${4:-}"
   fi
 }
 expect_not_pixel() {
-  if [[ $1 == Form* ]]; then
-    check_pixel $(window_point $(spot_of "$1")) not "$2" "$1${3:+, $3}"
+  if [[ $1 == Form* || $1 == bar@* ]]; then
+    locate "$1"
+    check_pixel "$WIN_X" "$WIN_Y" not "$2" "$1${3:+, $3}"
   else
     wait_for_pixel "$1" "$2" not "$3" "${4:-}"
   fi
@@ -340,27 +361,9 @@ wait_for_pixel() {
   check_pixel "$@"
 }
 
-# The window point in the middle of the bar above the display, when the window is
-# taller than the display's proportions.
-top_bar_point() {
-  local fl ft fw fh
-  read -r fl ft fw fh <<<"$(fitted_display)"
-  ((ft > 0)) || fail "the window has no bar above the display"
-  echo "$((WINDOW_W / 2)) $((ft / 2))"
-}
-
 # Mean brightness (0 to 1) of a region of the window.
 region_mean() {
   "$X11_PIXELS" "$GAME_WINDOW" "$1" "$2" "$3" "$4" || fail "could not read region ${3}x${4}+$1+$2"
-}
-
-# Prints the window region x y w h of an element's box.
-element_region() {
-  local x y w h x2 y2
-  read -r x y w h <<<"$(element_box "$1")"
-  read -r x2 y2 <<<"$(window_point $((x + w - 1)) $((y + h - 1)))"
-  read -r x y <<<"$(window_point "$x" "$y")"
-  echo "$x $y $((x2 - x + 1)) $((y2 - y + 1))"
 }
 
 # True when the mean brightness m of window region x y w h meets an awk condition; sets GOT.
@@ -374,7 +377,11 @@ check_region() {
   local condition=$1 failure=$2 x y w h what
   shift 2
   if [[ $1 == Form* ]]; then
-    read -r x y w h <<<"$(element_region "$1")"
+    element_box "$1"
+    to_window $((BOX_X + BOX_W - 1)) $((BOX_Y + BOX_H - 1))
+    local x2=$WIN_X y2=$WIN_Y
+    to_window "$BOX_X" "$BOX_Y"
+    x=$WIN_X y=$WIN_Y w=$((x2 - WIN_X + 1)) h=$((y2 - WIN_Y + 1))
     what="$1${2:+, $2}"
   else
     x=$1 y=$2 w=$3 h=$4 what=${5:-}
@@ -403,15 +410,23 @@ wait_for_region() {
   check_region "$5" "$6" "$1" "$2" "$3" "$4"
 }
 
+# True while the game runs; an ended game that was not yet waited for counts as ended.
+game_alive() {
+  local stat
+  [ -n "$GAME_PID" ] && read -r stat 2>/dev/null <"/proc/$GAME_PID/stat" || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" != Z ]
+}
+
 expect_running() {
-  kill -0 "$GAME_PID" 2>/dev/null || fail "the game has ended: $*"
+  game_alive || fail "the game has ended: $*"
 }
 
 # Waits for the game to end and checks its exit status.
 expect_exit() {
   local want=$1 status
   for _ in $(seq 1 400); do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+    if ! game_alive; then
       set +e
       wait "$GAME_PID"
       status=$?

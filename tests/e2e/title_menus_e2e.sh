@@ -50,13 +50,12 @@ expect_pixel Form28.Shape1@left $BLACK "credits closed"
 # A resized window keeps the display's proportions: 800x800 shows it at 800x600 with
 # bars above and below, and clicks are mapped back through the bars.
 resize_window 800 800
-check_pixel $(top_bar_point) is $BLACK "the bar above the display"
+expect_pixel bar@top $BLACK "the bar above the display"
 click Form1.Picture1          # the single player banner, scaled
 expect_not_pixel Form58.Shape1@top $BLACK "the game menu's frame, scaled"
 click Form58.Picture7         # its no-entry button, scaled
 expect_pixel Form58.Shape1@top $BLACK "the game menu closed"
-click $(top_bar_point)        # a click in a bar does nothing
-[ "$EVENT" = "click none" ] || fail "a click in the bar reached ${EVENT#click }"
+click bar@top                 # a click in a bar does nothing
 expect_running "after a click in the bar"
 resize_window 1024 768
 
