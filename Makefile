@@ -17,11 +17,12 @@ build: deps
 run: build
 	./$(BUILD)/zerathon
 
-# Everything: headless tests and the end-to-end tests in Xvfb, then the headless
-# tests again with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Everything: headless tests and the end-to-end tests in Xvfb (each on a display of
+# its own, so they run side by side), then the headless tests again with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build test-asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
-	cd $(BUILD) && ctest --output-on-failure -L e2e
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L e2e
 
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZERATHON_SANITIZE=ON -DZERATHON_BUILD_GAME=OFF >/dev/null

@@ -14,8 +14,4 @@ namespace zerathon::campaign {
 // keeps its previous content and false is returned.
 bool ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes);
 
-// The same, with a temporary file of a fresh name created exclusively, so that two
-// copies of the game writing at once never write into one temporary file.
-bool ReplaceFileContentsExclusively(const std::filesystem::path& file, std::string_view bytes);
-
 }  // namespace zerathon::campaign

@@ -240,6 +240,7 @@ void ScreenManager::PointerRelease(Point display) {
   const Point local{display.x - screen->origin.x, display.y - screen->origin.y};
   if (ElementAt(*screen, local) != pressed.element) return;
   const ElementDef& def = *screen->elements[static_cast<std::size_t>(pressed.element)].def;
+  clicked_ = ElementRef{pressed.screen, def.name};
   if (def.on_click != nullptr) def.on_click(*this);
 }
 

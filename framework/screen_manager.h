@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/double_click.h"
@@ -64,6 +65,9 @@ class ScreenManager {
   void PointerPress(Point display, std::optional<std::uint64_t> time_ms = std::nullopt);
   void PointerRelease(Point display);
   void Click(Point display);
+  // The element that the last release clicked (pressed and released on it, handler or
+  // not), once: taking it clears it, so a release that clicked nothing reports nothing.
+  std::optional<ElementRef> TakeClicked() { return std::exchange(clicked_, std::nullopt); }
   // Clicks the centre of an element of a visible screen, as a player would.
   void ClickElement(ElementRef element);
 
@@ -126,6 +130,7 @@ class ScreenManager {
   DoubleClickRule double_click_;
   std::optional<ScreenId> front_;
   std::uint64_t front_changes_ = 0;
+  std::optional<ElementRef> clicked_;
   bool ended_ = false;
   std::uint64_t revision_ = 1;
   std::optional<Rect> dirty_;

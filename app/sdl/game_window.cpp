@@ -204,6 +204,7 @@ void GameWindow::Present(ScreenManager& screens) {
   SDL_UpdateWindowSurfaceRects(window_, &updated, 1);
   probe::Presented();
   probe::PictureCache(drawer_->ScaledPictureBytes());
+  test_events_.Presented(output_, fitted_);
 }
 
 void GameWindow::UpdateTextInput(ScreenManager& screens) {
@@ -272,6 +273,7 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key, ScreenManager& screens)
 }
 
 void GameWindow::Handle(const SDL_Event& event, ScreenManager& screens) {
+  const TestEvents::Handling noted = test_events_.Handle(event, screens);
   switch (event.type) {
     case SDL_QUIT:
       // The window's close request only asks; the exit confirmation decides.
@@ -349,7 +351,9 @@ int GameWindow::Run(ScreenManager& screens) {
     if (screens.ProgramEnded()) break;
     UpdateTextInput(screens);
     if (dirty_ || screens.Revision() != drawn_revision_) Present(screens);
+    test_events_.Flush();
   }
+  test_events_.Flush();
   return 0;
 }
 

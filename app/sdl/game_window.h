@@ -11,6 +11,7 @@
 
 #include "app/sdl/font_library.h"
 #include "app/sdl/screen_renderer.h"
+#include "app/sdl/test_events.h"
 #include "app/sdl/window_output.h"
 #include "app/window_settings.h"
 #include "framework/screen_manager.h"
@@ -72,6 +73,7 @@ class GameWindow {
   bool dirty_ = true;             // the window needs presenting whatever the revision
   std::uint64_t drawn_revision_ = 0;
   std::optional<ElementRef> caret_entry_;  // the text entry whose caret was last drawn
+  TestEvents test_events_;
 };
 
 }  // namespace zerathon::sdl

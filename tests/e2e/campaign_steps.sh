@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Steps of a campaign as a player clicks them, shared by the end-to-end tests.
-# Positions are the elements' centres on the 1024x768 display.
+# Elements are named as the game's layouts name them.
 
 # The home sector's texts, as the save file holds them.
 A5_SCIENCE='"   Detecting multiple shuttles, Accord Starships, and freighters in Earth orbit."'
@@ -10,47 +10,50 @@ A5_INFO='"   Sector A5 is the Sol system, housing the primary commands of the Un
 # Title screen to command screen: "Single Player", "New Game", name, credits, Accord.
 enter_new_campaign() {
   local name=$1 credits=$2
-  expect_not_pixel 300 404 000000 "title screen drawn"
-  click 216 404                 # Single Player banner
-  click_in_popup 330 297 86 24 157 41    # "New Game"
-  click_in_popup 682 290 192 64 297 34   # the name entry
+  expect_title_screen
+  click Form1.Picture1          # Single Player banner
+  click Form58.Label2           # "New Game"
+  click Form3.Text1             # the name entry
   type_text "$name"
-  click_in_popup 682 290 192 176 297 34  # the credits entry
+  click Form3.Text2             # the credits entry
   type_text "$credits"
-  click_in_popup 682 290 264 240 65 33   # check-mark
-  click_in_popup 658 497 16 64 193 281   # the Accord
+  click Form3.Picture1          # check-mark
+  click Form4.Picture1          # the Accord
 }
+
+# The title screen is drawn: the single player banner's blue bar.
+expect_title_screen() { expect_not_pixel Form1.Picture1 000000 "the title screen"; }
 
 # A new campaign, checked by the home sector's blue square.
 start_campaign() {
   enter_new_campaign "$1" "$2"
-  expect_pixel 240 470 0000FF "the command screen's A5 square"
+  expect_pixel Form5.Shape15 0000FF "the command screen's A5 square"
 }
 
 # The starship button, then "Buy" under a class: halcyon, sentinel or zenith.
 buy_starship() {
-  click 24 308
+  click Form5.Picture1
   case $1 in
-    halcyon) click_in_popup 746 440 129 360 33 25 ;;
-    sentinel) click_in_popup 746 440 353 360 33 25 ;;
-    zenith) click_in_popup 746 440 584 360 33 25 ;;
+    halcyon) click Form7.Label3 ;;
+    sentinel) click Form7.Label1 ;;
+    zenith) click Form7.Label8 ;;
   esac
 }
 
 # "Move Ship", the sector code typed into the prompt (which has the focus when first
 # shown; later the old code is selected by clicking and erased), then the check-mark.
 move_ship() {
-  click 64 536
-  click_in_popup 304 185 80 88 153 33
+  click Form5.Label47
+  click Form14.Text1
   press_key End
   for _ in 1 2 3 4; do press_key BackSpace; done
   type_text "$1"
-  click_in_popup 304 185 83 136 65 33
+  click Form14.Picture2
 }
 
-scan_sector() { click 112 648 "${1:-0.6}"; }
-save_game() { click 944 184; }
+scan_sector() { click Form5.Label60; }
+save_game() { click Form5.Label34; }
 quit_to_main_menu() {
-  click 944 44
-  click_in_popup 386 185 112 136 65 33
+  click Form5.Label33
+  click Form29.Picture1
 }

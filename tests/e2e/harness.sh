@@ -1,31 +1,59 @@
 #!/usr/bin/env bash
-# Drives the real game in a private Xvfb server, as a player meets it: start it, wait
-# for its window, click and type at window coordinates, take screenshots, read pixels.
-# Source it from a test script; every function fails the test with a message.
+# Drives the real game in a private Xvfb server, as a player meets it: start it, click
+# its elements by name, type, read pixels and the save file. Positions come from the
+# game's own layouts (the screen_dump listing), and every step waits for the game to
+# say it has handled the input and drawn the result (ZERATHON_TEST_EVENTS), never for
+# the clock. Source it from a test script; every function fails the test with a message.
 #
-# Environment: ZERATHON_BIN (the game), X11_CLOSE_WINDOW (close request sender),
-# E2E_OUT (where screenshots go). Each test runs with its own XDG_DATA_HOME and
-# XDG_CONFIG_HOME, so no test meets another's save or window settings.
+# Environment: ZERATHON_BIN (the game), SCREEN_DUMP (the layout listing tool),
+# X11_CLOSE_WINDOW (close request sender), X11_PIXELS (pixel reader), E2E_OUT (where
+# screenshots go), E2E_TIMEOUT (seconds to wait for the game at one step).
 set -euo pipefail
 
 E2E_OUT=${E2E_OUT:-/tmp/zerathon-e2e}
 E2E_NAME=${E2E_NAME:-$(basename "${BASH_SOURCE[1]:-e2e}" .sh)}
 E2E_DIR="$E2E_OUT/$E2E_NAME"
+E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 mkdir -p "$E2E_DIR"
-export XDG_DATA_HOME="$E2E_DIR/data"
-export XDG_CONFIG_HOME="$E2E_DIR/config"
-rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+# A home of its own for each run, so that nothing of the user's is read or written and
+# two runs at once never meet; the logs are copied beside the screenshots at the end.
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zerathon-e2e.XXXXXX")
+GAME_LOG="$E2E_TMP/game.log"
+export HOME="$E2E_TMP/home" XDG_DATA_HOME="$E2E_TMP/home/.local/share" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
+mkdir -p "$HOME"
+# SDL's own defaults, pinned: the harness keeps separate clicks apart by them.
+export SDL_MOUSE_DOUBLE_CLICK_TIME=500 SDL_MOUSE_DOUBLE_CLICK_RADIUS=32
+DOUBLE_CLICK_GAP_US=600000
+DOUBLE_CLICK_REACH=40
+EVENTS="$E2E_TMP/events"
 GAME_PID=""
 XVFB_PID=""
 GAME_WINDOW=""
+WINDOW_W=1024
+WINDOW_H=768
+DISPLAY_FIT="0 0 1024 768"
 SHOT_COUNT=0
+EVENT=""
+EVENT_PART=""
+EVENTS_FD=""
+LAST_PRESS=""       # window x y of the last click sent
+LAST_CLICK_US=0     # when the game was seen to have handled it
+
+# A pause without a process: a read that times out on a pipe nobody writes to.
+mkfifo "$E2E_TMP/nap"
+exec {NAP_FD}<>"$E2E_TMP/nap"
+nap() { read -r -t "$1" -u "$NAP_FD" _ || true; }
 
 fail() {
   echo "FAIL: $*" >&2
-  if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then screenshot "failure" >/dev/null || true; fi
-  if [ -s "$E2E_DIR/game.log" ]; then
+  if game_alive; then screenshot "failure" >/dev/null 2>&1 || true; fi
+  if [ -s "$GAME_LOG" ]; then
     echo "--- the game's output:" >&2
-    tail -n 40 "$E2E_DIR/game.log" >&2
+    tail -n 40 "$GAME_LOG" >&2
+  fi
+  if [ -s "$EVENTS" ]; then
+    echo "--- the game's last test events:" >&2
+    tail -n 15 "$EVENTS" >&2
   fi
   exit 1
 }
@@ -33,75 +61,247 @@ fail() {
 e2e_cleanup() {
   if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null || true; fi
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  cp "$E2E_TMP"/*.log "$EVENTS" "$E2E_DIR/" 2>/dev/null || true
+  rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
 
-# Starts a private X server on a free display number.
-start_x() {
-  local n
-  for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
-      XVFB_PID=$!
-      export DISPLAY=":$n"
-      for _ in $(seq 1 100); do
-        if xdpyinfo >/dev/null 2>&1; then return 0; fi
-        sleep 0.05
-      done
-      fail "Xvfb did not start on :$n"
-    fi
-  done
-  fail "no free X display number"
+# --- Where things are: the game's layouts ------------------------------------
+
+declare -A SCREEN_AT=() ELEMENT_BOX=()
+"${SCREEN_DUMP:?}" "$E2E_TMP/layouts.txt" || fail "the layout listing could not be made"
+while read -r name kind a b _; do
+  case $name in
+    *.*) [ "$kind" = Line ] || ELEMENT_BOX[$name]="${a/,/ } ${b/x/ }" ;;
+    *) SCREEN_AT[$name]=${b/,/ } ;;
+  esac
+done <"$E2E_TMP/layouts.txt"
+
+# Sets BOX_X BOX_Y BOX_W BOX_H to an element's box on the 1024x768 display.
+element_box() {
+  local box=${ELEMENT_BOX[$1]:-} sx sy
+  [ -n "$box" ] || fail "no element $1 in the game's layouts"
+  read -r BOX_X BOX_Y BOX_W BOX_H <<<"$box"
+  read -r sx sy <<<"${SCREEN_AT[${1%%.*}]}"
+  BOX_X=$((BOX_X + sx)) BOX_Y=$((BOX_Y + sy))
 }
 
-# Starts the game and waits until its window is mapped and drawn. A loaded X server
-# now and then refuses a connection; the game then says so and ends, and one more try
-# is made before the test fails.
+# Sets WIN_X WIN_Y to the window point that shows display point x y (the first window
+# pixel of it, which the game's drawing always gives to that display pixel, however it
+# scales), wherever the game said with its last frame that the display lies.
+to_window() {
+  local fl ft fw fh
+  read -r fl ft fw fh <<<"$DISPLAY_FIT"
+  WIN_X=$((fl + $1 * fw / 1024)) WIN_Y=$((ft + $2 * fh / 768))
+}
+
+# Sets WIN_X WIN_Y to a named spot of the window:
+#   Form3.Shape1           an element's centre
+#   Form3.Shape1@left      a point of an edge (left, right, top, bottom) where a frame's
+#                          outline lies, a quarter of the way along it, clear of
+#                          rounded corners
+#   bar@top, bar@left      the middle of the bar beside the display, when the window's
+#                          proportions leave one there
+locate() {
+  local name=${1%@*} spot=centre
+  [[ $1 == *@* ]] && spot=${1#*@}
+  if [ "$name" = bar ]; then
+    local fl ft fw fh
+    read -r fl ft fw fh <<<"$DISPLAY_FIT"
+    case $spot in
+      top) ((ft > 0)) && WIN_X=$((WINDOW_W / 2)) WIN_Y=$((ft / 2)) ;;
+      left) ((fl > 0)) && WIN_X=$((fl / 2)) WIN_Y=$((WINDOW_H / 2)) ;;
+      *) false ;;
+    esac || fail "the ${WINDOW_W}x$WINDOW_H window has no bar $spot of the display"
+    return 0
+  fi
+  element_box "$name"
+  local x=$BOX_X y=$BOX_Y w=$BOX_W h=$BOX_H
+  case $spot in
+    centre) to_window $((x + w / 2)) $((y + h / 2)) ;;
+    left) to_window "$x" $((y + h / 4)) ;;
+    right) to_window $((x + w - 1)) $((y + h / 4)) ;;
+    top) to_window $((x + w / 4)) "$y" ;;
+    bottom) to_window $((x + w / 4)) $((y + h - 1)) ;;
+    *) fail "no spot '$spot' (centre, left, right, top, bottom)" ;;
+  esac
+}
+
+# --- Waiting on the game --------------------------------------------------------
+
+# Reads the game's next test event line into EVENT, waiting for it; fails after
+# E2E_TIMEOUT seconds or when the game has ended.
+next_event() {
+  local part deadline=$((SECONDS + E2E_TIMEOUT))
+  while :; do
+    if IFS= read -r part <&"$EVENTS_FD"; then
+      EVENT="$EVENT_PART$part"
+      EVENT_PART=""
+      if [[ $EVENT =~ ^present\ ([0-9]+)x([0-9]+)\ display\ ([0-9]+),([0-9]+)\ ([0-9]+)x([0-9]+)$ ]]; then
+        WINDOW_W=${BASH_REMATCH[1]} WINDOW_H=${BASH_REMATCH[2]}
+        DISPLAY_FIT="${BASH_REMATCH[3]} ${BASH_REMATCH[4]} ${BASH_REMATCH[5]} ${BASH_REMATCH[6]}"
+      fi
+      return 0
+    fi
+    EVENT_PART+=$part
+    if ((SECONDS >= deadline)); then fail "the game did not answer within ${E2E_TIMEOUT}s (waiting for: $1)"; fi
+    if [ -n "$GAME_PID" ] && ! game_alive; then
+      IFS= read -r part <&"$EVENTS_FD" && { EVENT="$EVENT_PART$part"; EVENT_PART=""; return 0; }
+      fail "the game has ended (waiting for: $1)"
+    fi
+    nap 0.005
+  done
+}
+
+# Waits for the next test event that matches an extended regular expression.
+await_event() {
+  while next_event "$1"; do
+    if [[ $EVENT =~ $1 ]]; then return 0; fi
+  done
+}
+
+# --- The X server and the game ------------------------------------------------
+
+# Starts a private X server; Xvfb itself picks a free display and names it once it
+# takes connections.
+start_x() {
+  mkfifo "$E2E_TMP/display"
+  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local number=""
+  read -r -t 30 number <"$E2E_TMP/display" || true
+  [[ $number =~ ^[0-9]+$ ]] || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+  export DISPLAY=":$number"
+}
+
+# Starts the game and waits for its first frame.
 start_game() {
   [ -n "$XVFB_PID" ] || start_x
-  local tries=2
-  "$ZERATHON_BIN" >"$E2E_DIR/game.log" 2>&1 &
+  : >"$EVENTS"
+  exec {EVENTS_FD}<"$EVENTS"
+  ZERATHON_TEST_EVENTS="$EVENTS" "$ZERATHON_BIN" >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
-  # Generous: a loaded machine can take seconds to start a process and map a window.
-  for _ in $(seq 1 600); do
+  await_event '^present '
+  for _ in $(seq 1 200); do
     GAME_WINDOW=$(xdotool search --onlyvisible --name '^Zerathon$' 2>/dev/null | head -n 1 || true)
     if [ -n "$GAME_WINDOW" ]; then break; fi
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      tries=$((tries - 1))
-      if [ "$tries" -gt 0 ] && grep -q 'display could not be reached' "$E2E_DIR/game.log"; then
-        sleep 1
-        "$ZERATHON_BIN" >"$E2E_DIR/game.log" 2>&1 &
-        GAME_PID=$!
-        continue
-      fi
-      fail "the game exited at start: $(cat "$E2E_DIR/game.log")"
-    fi
-    sleep 0.05
+    nap 0.05
   done
   [ -n "$GAME_WINDOW" ] || fail "the game's window did not appear"
-  xdotool windowmove "$GAME_WINDOW" 0 0 >/dev/null
   xdotool windowfocus --sync "$GAME_WINDOW" >/dev/null 2>&1 || true
-  sleep 0.3
 }
 
-# Clicks at window coordinates, and waits a little longer than the double-click time
-# unless told otherwise, so that separate clicks at one spot stay separate.
-click() {
+# --- Input --------------------------------------------------------------------
+
+now_us() { echo "$((10#${EPOCHREALTIME//[!0-9]/}))"; }
+
+# True when a press at window x y would make SDL count a double click with the last.
+too_close() {
+  [ -n "$LAST_PRESS" ] || return 1
+  local lx ly
+  read -r lx ly <<<"$LAST_PRESS"
+  (($(now_us) - LAST_CLICK_US < DOUBLE_CLICK_GAP_US)) || return 1
+  local dx=$(($1 - lx)) dy=$(($2 - ly))
+  ((dx < 0)) && dx=$((-dx))
+  ((dy < 0)) && dy=$((-dy))
+  ((dx <= DOUBLE_CLICK_REACH && dy <= DOUBLE_CLICK_REACH))
+}
+
+# Sends one click at window x y and waits until the game has handled it and drawn the
+# result; prints nothing, sets EVENT to the game's "click ..." line.
+click_window() {
   local x=$1 y=$2
-  xdotool mousemove --window "$GAME_WINDOW" "$x" "$y" click 1
-  sleep "${3:-0.6}"
+  if too_close "$x" "$y"; then
+    # The same spot again: wait out the double-click time so the clicks stay separate.
+    local us=$((DOUBLE_CLICK_GAP_US - ($(now_us) - LAST_CLICK_US)))
+    ((us <= 0)) || nap "$((us / 1000000)).$(printf '%06d' $((us % 1000000)))"
+  fi
+  expect_running "before a click at $x,$y"
+  xdotool mousemove --window "$GAME_WINDOW" "$x" "$y" click 1 || fail "xdotool could not click at $x,$y"
+  LAST_PRESS="$x $y"
+  await_event '^click '
+  LAST_CLICK_US=$(now_us)
 }
 
-# Types ASCII text into the focused window (synthetic events with --window are ignored).
+# Clicks an element by name (Form5.Label34) and checks that the game took the click on
+# that element. It is clicked at its centre, or, right after a click near there, at the
+# spot of it farthest from that click, so that SDL counts a new click rather than a
+# double one; a chain of clicks at one place then alternates between the element's
+# ends and waits out the double-click time only once. "click bar@top" clicks a bar
+# beside the display and checks that it clicked nothing. With numbers instead, clicks
+# at window coordinates (a third number, once a pause, is not needed any more).
+click() {
+  if [[ $1 == bar@* ]]; then
+    locate "$1"
+    click_window "$WIN_X" "$WIN_Y"
+    [ "$EVENT" = "click none" ] || fail "the click on $1 reached ${EVENT#click }"
+    return
+  fi
+  if [[ $1 != Form* ]]; then
+    click_window "$1" "$2"
+    return
+  fi
+  locate "$1"
+  local px=$WIN_X py=$WIN_Y
+  if too_close "$px" "$py"; then
+    local x=$BOX_X y=$BOX_Y w=$BOX_W h=$BOX_H inset=4 lx ly best=-1 c d
+    read -r lx ly <<<"$LAST_PRESS"
+    for c in "$((x + inset)) $((y + h / 2))" "$((x + w - 1 - inset)) $((y + h / 2))" \
+      "$((x + w / 2)) $((y + inset))" "$((x + w / 2)) $((y + h - 1 - inset))"; do
+      to_window $c
+      d=$((WIN_X > lx ? WIN_X - lx : lx - WIN_X))
+      ((WIN_Y - ly > d)) && d=$((WIN_Y - ly))
+      ((ly - WIN_Y > d)) && d=$((ly - WIN_Y))
+      if ((d > best)); then best=$d px=$WIN_X py=$WIN_Y; fi
+    done
+  fi
+  click_window "$px" "$py"
+  [ "$EVENT" = "click $1" ] || fail "the click on $1 reached ${EVENT#click } instead"
+}
+
+# Clicks an element of a centred pop-up of width x height, given the element's box
+# within the pop-up, at the box's centre.
+click_in_popup() {
+  local pw=$1 ph=$2 ex=$3 ey=$4 ew=$5 eh=$6
+  click_window $(((1024 - pw) / 2 + ex + ew / 2)) $(((768 - ph) / 2 + ey + eh / 2))
+}
+
+# Types ASCII text into the focused window (synthetic events with --window are ignored)
+# and waits until the game has taken all of it.
 type_text() {
-  xdotool type --delay 30 -- "$1"
-  sleep 0.2
+  local got=""
+  xdotool type --delay 5 -- "$1" || fail "xdotool could not type '$1'"
+  while [ "$got" != "$1" ]; do
+    await_event '^text '
+    got+=${EVENT#text }
+    [ "${1#"$got"}" != "$1" ] || [ -z "$got" ] || fail "typed '$1', the game took '$got'"
+  done
 }
 
+# Presses a key (an xdotool key name, "ctrl+Tab") and waits until the game has taken it.
 press_key() {
-  xdotool key -- "$1"
-  sleep 0.2
+  xdotool key -- "$1" || fail "xdotool could not press $1"
+  local last=${1##*+}
+  while await_event '^key '; do
+    # SDL's key names differ from xdotool's in case only for the keys the tests press.
+    [ "${EVENT,,}" != "key ${last,,}" ] || return 0
+  done
 }
+
+# Asks the window to close, as the title bar's close button would, and waits until
+# the game has handled the request.
+request_close() {
+  "$X11_CLOSE_WINDOW" "$GAME_WINDOW" || fail "the close request could not be sent"
+  await_event '^close$'
+}
+
+# Resizes the window and waits until the game has drawn itself at the new size.
+resize_window() {
+  xdotool windowsize "$GAME_WINDOW" "$1" "$2" || fail "xdotool could not resize the window"
+  await_event "^present $1x$2 "
+}
+
+# --- Checks -------------------------------------------------------------------
 
 # Takes a screenshot of the game's window and prints its path.
 screenshot() {
@@ -117,42 +317,117 @@ screenshot() {
 
 # Prints the colour of one pixel of the window as RRGGBB.
 pixel() {
-  local file
-  file=$(screenshot "pixel-$1-$2")
-  convert "$file" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
+  "$X11_PIXELS" "$GAME_WINDOW" "$1" "$2" || fail "could not read pixel $1,$2"
 }
 
-# Waits until the pixel at (x, y) is (or, with "not", stops being) the colour RRGGBB.
+# True when the pixel at window x y "is" (or is "not") the colour RRGGBB; sets GOT.
+pixel_meets() {
+  GOT=$(pixel "$1" "$2")
+  if [ "$3" = is ]; then [ "${GOT^^}" = "${4^^}" ]; else [ "${GOT^^}" != "${4^^}" ]; fi
+}
+
+# Checks the pixel at window x y: "is" or "not" the colour RRGGBB.
+check_pixel() {
+  pixel_meets "$1" "$2" "$3" "$4" ||
+    fail "pixel $1,$2 is $GOT, $([ "$3" = is ] && echo expected || echo unwanted) ${4^^}${5:+ ($5)}"
+}
+
+# expect_pixel SPOT RRGGBB [WHAT], SPOT as locate takes it: the game has drawn
+# everything it handled before a step returns, so one look decides. With window
+# coordinates, X Y RRGGBB [WHAT], the check is repeated for a while, for changes the
+# game does not report.
+expect_pixel() {
+  if [[ $1 == Form* || $1 == bar@* ]]; then
+    locate "$1"
+    check_pixel "$WIN_X" "$WIN_Y" is "$2" "$1${3:+, $3}"
+  else
+    wait_for_pixel "$1" "$2" is "$3" "${4:-}"
+  fi
+}
+expect_not_pixel() {
+  if [[ $1 == Form* || $1 == bar@* ]]; then
+    locate "$1"
+    check_pixel "$WIN_X" "$WIN_Y" not "$2" "$1${3:+, $3}"
+  else
+    wait_for_pixel "$1" "$2" not "$3" "${4:-}"
+  fi
+}
+
+# The same as check_pixel, looking again for up to four seconds.
 wait_for_pixel() {
-  local x=$1 y=$2 test=$3 colour=${4^^} what=$5 got=""
   for _ in $(seq 1 40); do
-    got=$(pixel "$x" "$y")
-    if { [ "$test" = is ] && [ "${got^^}" = "$colour" ]; } || { [ "$test" = not ] && [ "${got^^}" != "$colour" ]; }; then
-      return 0
-    fi
-    sleep 0.1
+    pixel_meets "$@" && return 0
+    nap 0.1
   done
-  fail "pixel $x,$y is $got, $( [ "$test" = is ] && echo expected || echo unwanted) $colour${what:+ ($what)}"
+  check_pixel "$@"
 }
 
-expect_pixel() { wait_for_pixel "$1" "$2" is "$3" "${4:-}"; }
-expect_not_pixel() { wait_for_pixel "$1" "$2" not "$3" "${4:-}"; }
+# Mean brightness (0 to 1) of a region of the window.
+region_mean() {
+  "$X11_PIXELS" "$GAME_WINDOW" "$1" "$2" "$3" "$4" || fail "could not read region ${3}x${4}+$1+$2"
+}
 
-# Asks the window to close, as the title bar's close button would.
-request_close() {
-  "$X11_CLOSE_WINDOW" "$GAME_WINDOW"
-  sleep 0.5
+# True when the mean brightness m of window region x y w h meets an awk condition; sets GOT.
+region_meets() {
+  GOT=$(region_mean "$1" "$2" "$3" "$4")
+  awk -v m="$GOT" "BEGIN {exit !($5)}"
+}
+
+# check_region CONDITION FAILURE ELEMENT [WHAT], or CONDITION FAILURE X Y W H [WHAT].
+check_region() {
+  local condition=$1 failure=$2 x y w h what
+  shift 2
+  if [[ $1 == Form* ]]; then
+    element_box "$1"
+    to_window $((BOX_X + BOX_W - 1)) $((BOX_Y + BOX_H - 1))
+    local x2=$WIN_X y2=$WIN_Y
+    to_window "$BOX_X" "$BOX_Y"
+    x=$WIN_X y=$WIN_Y w=$((x2 - WIN_X + 1)) h=$((y2 - WIN_Y + 1))
+    what="$1${2:+, $2}"
+  else
+    x=$1 y=$2 w=$3 h=$4 what=${5:-}
+  fi
+  region_meets "$x" "$y" "$w" "$h" "$condition" ||
+    fail "region ${w}x${h}+$x+$y ${failure}${what:+ ($what)}, mean brightness $GOT"
+}
+
+# expect_region_lit ELEMENT [WHAT], or with a window region X Y W H [WHAT].
+# An element is checked once, a window region looked at again for a while.
+expect_region() {
+  local condition=$1 failure=$2
+  shift 2
+  if [[ $1 == Form* ]]; then check_region "$condition" "$failure" "$@"; else wait_for_region "$1" "$2" "$3" "$4" "$condition" "$failure${5:+, $5}"; fi
+}
+expect_region_lit() { expect_region 'm > 0.01' "stays black" "$@"; }
+expect_region_black() { expect_region 'm < 0.001' "is not black" "$@"; }
+
+# wait_for_region X Y W H CONDITION WHAT: a window region's mean brightness m meets an
+# awk condition, looking again for up to four seconds.
+wait_for_region() {
+  for _ in $(seq 1 40); do
+    region_meets "$1" "$2" "$3" "$4" "$5" && return 0
+    nap 0.1
+  done
+  check_region "$5" "$6" "$1" "$2" "$3" "$4"
+}
+
+# True while the game runs; an ended game that was not yet waited for counts as ended.
+game_alive() {
+  local stat
+  [ -n "$GAME_PID" ] && read -r stat 2>/dev/null <"/proc/$GAME_PID/stat" || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" != Z ]
 }
 
 expect_running() {
-  kill -0 "$GAME_PID" 2>/dev/null || fail "the game has ended: $*"
+  game_alive || fail "the game has ended: $*"
 }
 
 # Waits for the game to end and checks its exit status.
 expect_exit() {
   local want=$1 status
-  for _ in $(seq 1 100); do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+  for _ in $(seq 1 400); do
+    if ! game_alive; then
       set +e
       wait "$GAME_PID"
       status=$?
@@ -161,7 +436,7 @@ expect_exit() {
       [ "$status" = "$want" ] || fail "the game exited with $status, expected $want"
       return 0
     fi
-    sleep 0.05
+    nap 0.05
   done
   fail "the game did not end"
 }
@@ -170,40 +445,12 @@ save_file() {
   echo "$XDG_DATA_HOME/zerathon/savegame.dat"
 }
 
-# Mean brightness (0 to 1) of a region of the window.
-region_mean() {
-  local x=$1 y=$2 w=$3 h=$4 file
-  file=$(screenshot "region-$x-$y")
-  convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray -format '%[fx:mean]' info:
-}
-
-# Waits until the mean brightness of a region meets an awk condition on m.
-wait_for_region() {
-  local x=$1 y=$2 w=$3 h=$4 condition=$5 what=$6 mean=""
-  for _ in $(seq 1 40); do
-    mean=$(region_mean "$x" "$y" "$w" "$h")
-    if awk -v m="$mean" "BEGIN {exit !($condition)}"; then return 0; fi
-    sleep 0.1
-  done
-  fail "region ${w}x${h}+$x+$y: $what (mean brightness $mean)"
-}
-
-expect_region_lit() { wait_for_region "$1" "$2" "$3" "$4" 'm > 0.01' "stays black${5:+, $5}"; }
-expect_region_black() { wait_for_region "$1" "$2" "$3" "$4" 'm < 0.001' "is not black${5:+, $5}"; }
-
-# Clicks an element of a centred pop-up of width x height, given the element's box
-# within the pop-up, at the box's centre.
-click_in_popup() {
-  local pw=$1 ph=$2 ex=$3 ey=$4 ew=$5 eh=$6
-  click $(( (1024 - pw) / 2 + ex + ew / 2 )) $(( (768 - ph) / 2 + ey + eh / 2 )) "${7:-0.6}"
-}
-
 # Checks the save file line by line against the lines given (CR LF added to each).
 expect_save_lines() {
   local file expected
   file=$(save_file)
   [ -f "$file" ] || fail "no save file at $file"
-  expected=$(mktemp)
+  expected="$E2E_TMP/expected-save"
   for line in "$@"; do printf '%s\r\n' "$line"; done >"$expected"
   cmp "$expected" "$file" || fail "the save file differs: $(diff <(cat -A "$expected") <(cat -A "$file") | head -20)"
 }

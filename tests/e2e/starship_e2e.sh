@@ -7,17 +7,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/campaign_steps.sh"
 
 start_game
 start_campaign "Captain Ro" 5000
-expect_region_black 16 320 193 105 "no starship picture yet"
+expect_region_black Form5.Picture2 "no starship picture yet"
 buy_starship sentinel
-expect_region_lit 16 320 193 105 "the Sentinel's plan view"
+expect_region_lit Form5.Picture2 "the Sentinel's plan view"
 cp "$(screenshot ship-panel)" "$E2E_DIR/ship_panel.png"
 
 # 100 research points more than the purchase left (-50): twenty scans of the home sector.
-for _ in $(seq 1 20); do scan_sector 0.55; done
+for _ in $(seq 1 20); do scan_sector; done
 move_ship C4
-click 64 568                                  # "Refit Ship": the refit screen
-click_in_popup 656 433 467 344 81 25          # "Upgrade" under the shields
-click_in_popup 656 433 300 384 65 33          # back
+click Form5.Label68                           # "Refit Ship": the refit screen
+click Form20.Label13                          # "Upgrade" under the shields
+click Form20.Picture4                         # back
 save_game
 expect_save_lines '"Captain Ro"' '"3200"' '"15"' '"35"' '"103"' '"C4"' '"Nothing"' '"0"' \
   '"   We have taken 2 points of damage to our shields.   I suggest we research this phenomenon while were here."' \

@@ -3,71 +3,69 @@
 # place and the pop-up's own button closes it; the window's close request only asks,
 # and the exit confirmation's check-mark ends the game with status 0.
 source "${E2E_LIB:?}"
+source "$(dirname "${BASH_SOURCE[0]}")/campaign_steps.sh"
 
 BLUE=0000FF
 DEEP_BLUE=031FE0
 BLACK=000000
 
 start_game
-# The title screen is drawn: the single player banner's blue bar.
-expect_not_pixel 300 404 $BLACK "title screen drawn"
+expect_title_screen
 cp "$(screenshot title)" "$E2E_DIR/title_screen.png"
 
-# Pop-ups are centred: game menu 330x297 at 347,235; network play 306x289 at 359,239;
-# exit confirmation 258x169 at 383,299; credits 586x625 at 219,71. Each frame's top
-# edge (or, for the credits, its left edge) is checked; buttons are clicked at their centres.
+# Each pop-up opens centred over the title screen and its own button closes it: the
+# top edge of its frame is checked (for the credits, the left edge).
 check_popup() {
-  local name=$1 open_x=$2 open_y=$3 frame_x=$4 frame_y=$5 colour=$6 close_x=$7 close_y=$8
-  expect_pixel "$frame_x" "$frame_y" $BLACK "$name not yet open"
-  click "$open_x" "$open_y"
-  expect_pixel "$frame_x" "$frame_y" "$colour" "$name open"
+  local opener=$1 frame=$2 colour=$3 closer=$4 name=${2%%.*}
+  expect_pixel "$frame" $BLACK "$name not yet open"
+  click "$opener"
+  expect_pixel "$frame" "$colour" "$name open"
   screenshot "$name-open" >/dev/null
-  click "$close_x" "$close_y"
-  expect_pixel "$frame_x" "$frame_y" $BLACK "$name closed"
+  click "$closer"
+  expect_pixel "$frame" $BLACK "$name closed"
   expect_running "after closing $name"
 }
-check_popup game-menu 216 404 500 243 $BLUE 514 499
-check_popup network-play 248 492 500 247 $BLUE 511 495
-check_popup exit-confirmation 288 572 470 307 $DEEP_BLUE 551 435
-check_popup credits 532 704 227 300 $BLUE 515 663
+check_popup Form1.Picture1 Form58.Shape1@top $BLUE Form58.Picture7       # the game menu
+check_popup Form1.Picture2 Form22.Shape1@top $BLUE Form22.Picture1       # network play
+check_popup Form1.Picture3 Form2.Shape1@top $DEEP_BLUE Form2.Picture1    # the exit confirmation
+check_popup Form1.Label5 Form28.Shape1@left $BLUE Form28.Picture1        # the credits
 
 # A second click on an open pop-up's banner only brings it to the front.
-click 216 404
-click 216 404
-expect_pixel 500 243 $BLUE "game menu still open"
-click 514 499
-expect_pixel 500 243 $BLACK "game menu closed by its button"
+click Form1.Picture1
+click Form1.Picture1
+expect_pixel Form58.Shape1@top $BLUE "game menu still open"
+click Form58.Picture7
+expect_pixel Form58.Shape1@top $BLACK "game menu closed by its button"
 
 # A click on the title screen covers an open pop-up; F6 brings it forward again.
-click 532 704                 # "Credits"
-expect_pixel 227 300 $BLUE "credits open"
-click 100 200                 # the title screen's background
-expect_pixel 227 300 $BLACK "credits covered by the title screen"
+click Form1.Label5            # "Credits"
+expect_pixel Form28.Shape1@left $BLUE "credits open"
+click Form1.Label2            # the version line, on the title screen beside the credits
+expect_pixel Form28.Shape1@left $BLACK "credits covered by the title screen"
 press_key F6
-expect_pixel 227 300 $BLUE "credits brought forward"
-click 515 663
-expect_pixel 227 300 $BLACK "credits closed"
+expect_pixel Form28.Shape1@left $BLUE "credits brought forward"
+click Form28.Picture1
+expect_pixel Form28.Shape1@left $BLACK "credits closed"
 
 # A resized window keeps the display's proportions: 800x800 shows it at 800x600 with
 # bars above and below, and clicks are mapped back through the bars.
-xdotool windowsize "$GAME_WINDOW" 800 800
-sleep 0.5
-expect_pixel 400 50 $BLACK "the bar above the display"
-click 169 416                 # the single player banner, scaled
-expect_not_pixel 391 289 $BLACK "the game menu's frame, scaled: its top edge on whole pixels"
-expect_pixel 391 290 $BLACK "the row under the frame's top edge: no blur"
-click 402 490                 # its no-entry button, scaled
-expect_pixel 391 289 $BLACK "the game menu closed"
-click 400 50                  # a click in a bar does nothing
+resize_window 800 800
+expect_pixel bar@top $BLACK "the bar above the display"
+click Form1.Picture1          # the single player banner, scaled
+expect_not_pixel Form58.Shape1@top $BLACK "the game menu's frame, scaled: its top edge on whole pixels"
+locate Form58.Shape1@top
+check_pixel "$WIN_X" $((WIN_Y + 1)) is $BLACK "the row under the frame's top edge: no blur"
+click Form58.Picture7         # its no-entry button, scaled
+expect_pixel Form58.Shape1@top $BLACK "the game menu closed"
+click bar@top                 # a click in a bar does nothing
 expect_running "after a click in the bar"
-xdotool windowsize "$GAME_WINDOW" 1024 768
-sleep 0.5
+resize_window 1024 768
 
 # The window's close request shows the exit confirmation and nothing else.
 request_close
-expect_pixel 470 307 $DEEP_BLUE "exit confirmation after the close request"
+expect_pixel Form2.Shape1@top $DEEP_BLUE "exit confirmation after the close request"
 expect_running "the close request must not end the game"
 # Its check-mark ends the program with status 0.
-click 479 435 0.1
+click Form2.Picture2
 expect_exit 0
 echo "title screen and menus: ok"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -130,9 +131,19 @@ TEST_F(ScreenRuntime, AClickIsAPressAndReleaseOnTheSameElement) {
   screens.PointerPress({60, 25});
   screens.PointerRelease({15, 15});  // released over another element
   EXPECT_EQ(Log(), "");
+  EXPECT_EQ(screens.TakeClicked(), std::nullopt);
   screens.PointerPress({15, 15});
   screens.PointerRelease({16, 16});
   EXPECT_EQ(Log(), "label;");
+  EXPECT_EQ(screens.TakeClicked(), (ElementRef{Form1, "Label1"}));
+  EXPECT_EQ(screens.TakeClicked(), std::nullopt);  // taken once
+}
+
+TEST_F(ScreenRuntime, TheClickedElementIsToldWithOrWithoutAHandler) {
+  screens.Click({410, 410});  // a label without a handler
+  EXPECT_EQ(screens.TakeClicked(), (ElementRef{Form1, "Label3"}));
+  screens.Click({700, 700});  // the background
+  EXPECT_EQ(screens.TakeClicked(), std::nullopt);
 }
 
 TEST_F(ScreenRuntime, AClickBringsItsScreenToTheFrontBeforeTheHandler) {

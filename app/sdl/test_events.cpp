@@ -1,0 +1,103 @@
+#include "app/sdl/test_events.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "framework/letterbox.h"
+
+namespace zerathon::sdl {
+namespace {
+
+// Keeps one event on one line whatever was typed.
+std::string Escaped(const char* text) {
+  std::string out;
+  for (const char* p = text; *p != '\0'; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c < 0x20 || c == 0x7F || c == '\\') {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out += *p;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TestEvents::TestEvents() {
+  const char* path = std::getenv("ZERATHON_TEST_EVENTS");
+  if (path == nullptr || *path == '\0') return;
+  fd_ = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0600);
+  if (fd_ < 0) std::fprintf(stderr, "zerathon: test events not written to %s: %s\n", path, std::strerror(errno));
+}
+
+TestEvents::~TestEvents() {
+  if (fd_ < 0) return;
+  Flush();
+  close(fd_);
+}
+
+void TestEvents::Handled(const SDL_Event& event, ScreenManager& screens) {
+  if (fd_ < 0) return;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      if (const std::optional<ElementRef> clicked = screens.TakeClicked()) {
+        pending_ += "click " + ScreenName(clicked->screen) + "." + std::string(clicked->element) + "\n";
+      } else {
+        pending_ += "click none\n";
+      }
+      return;
+    case SDL_KEYDOWN:
+      pending_ += std::string("key ") + SDL_GetKeyName(event.key.keysym.sym) + "\n";
+      return;
+    case SDL_TEXTINPUT:
+      pending_ += "text " + Escaped(event.text.text) + "\n";
+      return;
+    case SDL_QUIT:
+      pending_ += "close\n";
+      return;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) pending_ += "close\n";
+      return;
+    default:
+      return;
+  }
+}
+
+void TestEvents::Presented(const WindowOutput& output, const Rect& fitted) {
+  if (fd_ < 0) return;
+  // Where the display lies in the window, as the window's clicks are mapped.
+  const auto x = [&](int device) { return static_cast<int>(device / output.pointer_scale_x); };
+  const auto y = [&](int device) { return static_cast<int>(device / output.pointer_scale_y); };
+  const int w = x(output.width);
+  const int h = y(output.height);
+  const Rect fit{x(fitted.left), y(fitted.top), x(fitted.width), y(fitted.height)};
+  pending_ += "present " + std::to_string(w) + "x" + std::to_string(h) + " display " + std::to_string(fit.left) +
+              "," + std::to_string(fit.top) + " " + std::to_string(fit.width) + "x" + std::to_string(fit.height) + "\n";
+  Flush();
+}
+
+void TestEvents::Flush() {
+  if (fd_ < 0 || pending_.empty()) return;
+  // One write for the batch; a test reads whole lines only.
+  const char* data = pending_.data();
+  std::size_t left = pending_.size();
+  while (left > 0) {
+    const ssize_t written = write(fd_, data, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) break;
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  pending_.clear();
+}
+
+}  // namespace zerathon::sdl
