@@ -1,5 +1,6 @@
 #include "app/sdl/font_library.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,8 +40,11 @@ long ScaleKey(double scale) { return std::lround(scale * 4096.0); }
 // inch one point per pixel, so the scale goes in as the resolution.
 TTF_Font* OpenFace(const std::string& file, int em, long index, double scale) {
   if (ScaleKey(scale) == ScaleKey(1.0)) return TTF_OpenFontIndex(file.c_str(), em, index);
-  const auto dpi = static_cast<unsigned int>(std::lround(72.0 * scale));
-  return TTF_OpenFontIndexDPI(file.c_str(), em, index, dpi > 0 ? dpi : 1, dpi > 0 ? dpi : 1);
+  // Never below one pixel: FreeType cannot size a face smaller (a window shrunk to a
+  // few pixels by a window system that ignores the minimum size).
+  const long least = std::lround(std::ceil(72.0 / std::max(em, 1)));
+  const auto dpi = static_cast<unsigned int>(std::max(std::lround(72.0 * scale), least));
+  return TTF_OpenFontIndexDPI(file.c_str(), em, index, dpi, dpi);
 }
 
 }  // namespace
@@ -91,6 +95,8 @@ TTF_Font* FontLibrary::Open(const FontStyle& font, double scale) {
   if (found != open_.end()) return found->second;
   const auto [file, index] = Match(font.family);
   TTF_Font* face = file.empty() ? nullptr : OpenFace(file, EmPixels(font), index, scale);
+  // A face that opens at the display's size but not at a window's scale still draws.
+  if (face == nullptr && ScaleKey(scale) != ScaleKey(1.0)) return Open(font, 1.0);
   if (face == nullptr) {
     throw std::runtime_error("no font could be opened for " + std::string(FamilyName(font.family)) + ": " +
                              TTF_GetError());
