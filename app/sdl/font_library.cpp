@@ -117,14 +117,16 @@ int FontLibrary::TopTrim(const FontStyle& font, double scale) {
   // Put the baseline at the same place in every face, whatever room a face keeps
   // above its capitals, so a line sits in its box as the layouts expect.
   TTF_Font* face = Open(font, scale);
-  const int extra = TTF_FontAscent(face) - static_cast<int>(std::lround(font.pixel_height * kBaselinePercent * scale / 100));
+  const long baseline = std::lround(font.pixel_height * kBaselinePercent * scale / 100);
+  const int extra = TTF_FontAscent(face) - static_cast<int>(baseline);
   return extra > 0 ? extra : 0;
 }
 
 SDL_Surface* FontLibrary::RenderLine(const FontStyle& font, std::string_view utf8, Color fore, double scale) {
   if (utf8.empty()) return nullptr;
   const std::string text(utf8);
-  return TTF_RenderUTF8_Blended(Open(font, scale), text.c_str(), SDL_Color{RedOf(fore), GreenOf(fore), BlueOf(fore), 255});
+  return TTF_RenderUTF8_Blended(Open(font, scale), text.c_str(),
+                                SDL_Color{RedOf(fore), GreenOf(fore), BlueOf(fore), 255});
 }
 
 int FontLibrary::TextWidth(const FontStyle& font, std::string_view utf8) const {
