@@ -75,9 +75,17 @@ Element& ScreenManager::Resolve(ElementRef ref, ElementKind kind) {
 void ScreenManager::BringToFront(Screen& screen) {
   auto it = std::find(stacking_.begin(), stacking_.end(), screen.id());
   if (it + 1 != stacking_.end()) {
+    // The picture changes only where a visible screen lay over this one; hidden screens
+    // above it (a closed pop-up) leave nothing to draw again.
+    for (auto above = it + 1; above != stacking_.end(); ++above) {
+      const Screen& other = *screens_[static_cast<std::size_t>(above->number)];
+      if (!other.visible || !screen.visible || !screen.placed) continue;
+      const Rect overlap = Intersection(other.Bounds(), screen.Bounds());
+      if (overlap.width > 0 && overlap.height > 0) dirty_ = dirty_ ? Union(*dirty_, overlap) : overlap;
+    }
     stacking_.erase(it);
     stacking_.push_back(screen.id());
-    Changed(screen);
+    ++revision_;
   }
   NoteFront();
 }

@@ -24,8 +24,17 @@ inline long long& ResizeStart() {
   static long long start = 0;
   return start;
 }
-// The window's size changed: the next present is the first at the new size.
-inline void Resized() { ResizeStart() = NowNanoseconds(CLOCK_MONOTONIC); }
+inline long long& ResizeCpuStart() {
+  static long long start = 0;
+  return start;
+}
+// The window's size changed: the next present is the first at the new size. The
+// game's own processor time is kept beside the wall time, which on a busy machine
+// also counts waiting for a core.
+inline void Resized() {
+  ResizeStart() = NowNanoseconds(CLOCK_MONOTONIC);
+  ResizeCpuStart() = NowNanoseconds(CLOCK_THREAD_CPUTIME_ID);
+}
 inline void PictureCache(std::size_t bytes) {
   static std::size_t reported = 0;
   if (bytes == reported) return;
@@ -44,7 +53,8 @@ inline void Presented() {
     ClickStart() = 0;
   }
   if (ResizeStart() != 0) {
-    std::printf("resize-to-present-ns %lld\n", NowNanoseconds(CLOCK_MONOTONIC) - ResizeStart());
+    std::printf("resize-to-present-ns %lld cpu %lld\n", NowNanoseconds(CLOCK_MONOTONIC) - ResizeStart(),
+                NowNanoseconds(CLOCK_THREAD_CPUTIME_ID) - ResizeCpuStart());
     ResizeStart() = 0;
   }
   std::fflush(stdout);

@@ -49,7 +49,11 @@ unsigned int ScaledDpi(double scale) {
 // A face at `em` pixels times `scale`.
 TTF_Font* OpenScaledFace(const std::string& file, int em, long index, double scale) {
   if (ScaleKey(scale) == ScaleKey(1.0)) return TTF_OpenFontIndex(file.c_str(), em, index);
-  return TTF_OpenFontIndexDPI(file.c_str(), em, index, ScaledDpi(scale), ScaledDpi(scale));
+  // Never below one pixel: FreeType cannot size a face smaller (a window shrunk to a
+  // few pixels by a window system that ignores the minimum size).
+  const auto least = static_cast<unsigned int>(std::lround(std::ceil(72.0 / std::max(em, 1))));
+  const unsigned int dpi = std::max(ScaledDpi(scale), least);
+  return TTF_OpenFontIndexDPI(file.c_str(), em, index, dpi, dpi);
 }
 
 // The family's request to fontconfig, with the aliases and defaults applied.
@@ -173,6 +177,8 @@ TTF_Font* FontLibrary::Open(const FontStyle& font, double scale) {
   if (found != open_.end()) return found->second;
   const auto [file, index] = Match(font.family);
   TTF_Font* face = file.empty() ? nullptr : OpenScaledFace(file, EmPixels(font), index, scale);
+  // A face that opens at the display's size but not at a window's scale still draws.
+  if (face == nullptr && ScaleKey(scale) != ScaleKey(1.0)) return Open(font, 1.0);
   if (face == nullptr) {
     const std::string why = file.empty() ? "fontconfig found no face for it (is a font package installed?)"
                                          : file + ": " + TTF_GetError();
@@ -202,7 +208,8 @@ int FontLibrary::TopTrim(const FontStyle& font, double scale) {
   // Put the baseline at the same place in every face, whatever room a face keeps
   // above its capitals, so a line sits in its box as the layouts expect.
   TTF_Font* face = Open(font, scale);
-  const int extra = TTF_FontAscent(face) - static_cast<int>(std::lround(font.pixel_height * kBaselinePercent * scale / 100));
+  const long baseline = std::lround(font.pixel_height * kBaselinePercent * scale / 100);
+  const int extra = TTF_FontAscent(face) - static_cast<int>(baseline);
   return extra > 0 ? extra : 0;
 }
 

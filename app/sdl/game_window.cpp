@@ -172,6 +172,20 @@ bool GameWindow::DrawWhole(ScreenManager& screens, bool caret, SDL_Surface* wind
   return CopyWholeMultiple(canvas_, drawn, window, fitted_);
 }
 
+void GameWindow::FillBars(SDL_Surface* window) const {
+  // Only around the display: the display itself is drawn over in full anyway.
+  const Uint32 black = SDL_MapRGB(window->format, 0, 0, 0);
+  const SDL_Rect bars[] = {
+      {0, 0, output_.width, fitted_.top},
+      {0, fitted_.Bottom(), output_.width, output_.height - fitted_.Bottom()},
+      {0, fitted_.top, fitted_.left, fitted_.height},
+      {fitted_.Right(), fitted_.top, output_.width - fitted_.Right(), fitted_.height},
+  };
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_FillRect(window, &bar, black);
+  }
+}
+
 void GameWindow::Present(ScreenManager& screens) {
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (window == nullptr) return;
@@ -192,7 +206,7 @@ void GameWindow::Present(ScreenManager& screens) {
   drawn_revision_ = screens.Revision();
   dirty_ = false;
   if (!region || region->width <= 0 || region->height <= 0) return;
-  if (everything) SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+  if (everything) FillBars(window);
   const bool caret = keyboard_focus_ && text_input_on_;
   const DisplayProjection projection(fitted_);
   const bool whole_multiple = settings_.scaling == ScalingMode::Integer && fitted_.width > kDisplayWidth;

@@ -47,6 +47,7 @@ class GameWindow {
   void UpdateTextInput(ScreenManager& screens);
   void Present(ScreenManager& screens);
   std::optional<Point> ToDisplay(int window_x, int window_y) const;
+  void FillBars(SDL_Surface* window) const;
   // Where the display lands in the output, by the scaling mode.
   Rect FitToOutput() const;
   // Draws `region` for the whole-multiple mode; false when it could not, and the

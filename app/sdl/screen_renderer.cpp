@@ -73,6 +73,10 @@ void ScreenRenderer::Blit(SDL_Surface* image, int x, int y) {
 }
 
 void ScreenRenderer::BlitText(const TextImage& line, int x, int y) {
+  // Text is mostly transparent: run-length encoding skips the empty runs and copies the
+  // solid ones, which keeps large scaled text cheap to draw again. Set once; SDL
+  // encodes on the next blit.
+  SDL_SetSurfaceRLE(line.surface, 1);
   SDL_Rect dest{projection_.DeviceX(x + line.at.x), projection_.DeviceY(y + line.at.y) - line.raise,
                 line.surface->w, line.surface->h};
   SDL_BlitSurface(line.surface, nullptr, target_, &dest);
@@ -100,14 +104,18 @@ void ScreenRenderer::Draw(const ScreenManager& screens, bool caret_visible, SDL_
   region_ = Intersection(region, kDisplay);
   const SDL_Rect clip = ToSdl(projection_.ToDevice(region_));
   SDL_SetClipRect(target_, &clip);
-  Fill(region_, colors::kBlack);
+  // Bare display shows black; where a screen covers the region, it paints its own.
+  const std::vector<const Screen*> visible = screens.VisibleScreens();
+  const bool covered = std::any_of(visible.begin(), visible.end(),
+                                   [&](const Screen* s) { return Intersection(s->Bounds(), region_) == region_; });
+  if (!covered) Fill(region_, colors::kBlack);
   const Element* caret_entry = nullptr;
   if (caret_visible) {
     if (const auto focused = screens.FocusedTextEntry()) {
       caret_entry = screens.FindScreen(focused->screen)->Find(focused->element);
     }
   }
-  for (const Screen* screen : screens.VisibleScreens()) {
+  for (const Screen* screen : visible) {
     const Rect overlap = Intersection(screen->Bounds(), region_);
     if (overlap.width > 0 && overlap.height > 0) DrawScreen(*screen, caret_entry);
   }
@@ -197,15 +205,22 @@ void ScreenRenderer::DrawLabel(const Screen& screen, const Element& e) {
 void ScreenRenderer::DrawPicture(const Screen& screen, const Element& e) {
   const Rect box = Offset(e.def->box, screen.origin);
   ClipTo(screen, e.def->box);
-  Fill(box, colors::kBlack);
-  if (e.picture == nullptr) return;
-  // Natural size from the box's top-left corner; the clip cuts what lies beyond.
-  const int w = e.picture->width;
-  const int h = e.picture->height;
-  SDL_Surface* image = projection_.IsIdentity() ? pictures_.Get(*e.picture, target_->format)
-                                                : pictures_.GetScaled(*e.picture, target_->format,
-                                                                      projection_.DeviceLength(w),
-                                                                      projection_.DeviceLength(h));
+  SDL_Surface* image = nullptr;
+  if (e.picture != nullptr) {
+    const int w = e.picture->width;
+    const int h = e.picture->height;
+    image = projection_.IsIdentity() ? pictures_.Get(*e.picture, target_->format)
+                                     : pictures_.GetScaled(*e.picture, target_->format, projection_.DeviceLength(w),
+                                                           projection_.DeviceLength(h));
+  }
+  // Natural size from the box's top-left corner; the clip cuts what lies beyond, and
+  // only the part of the box the picture leaves is painted black (at 4K, painting
+  // the whole box first would double the cost).
+  const Rect device = projection_.ToDevice(box);
+  const int covered_w = image != nullptr ? std::min(image->w, device.width) : 0;
+  const int covered_h = image != nullptr ? std::min(image->h, device.height) : 0;
+  FillDevice(Rect{device.left + covered_w, device.top, device.width - covered_w, device.height}, colors::kBlack);
+  FillDevice(Rect{device.left, device.top + covered_h, covered_w, device.height - covered_h}, colors::kBlack);
   if (image != nullptr) Blit(image, box.left, box.top);
 }
 

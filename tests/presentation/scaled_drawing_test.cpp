@@ -128,5 +128,15 @@ TEST_F(Drawn, AFrameIsWholeDevicePixelsAtAFractionalScale) {
   SDL_FreeSurface(s);
 }
 
+// Without a window manager nothing holds the window to its minimum size: shrunk to a
+// pixel or two, the screens still draw (faces are never sized below one pixel).
+TEST_F(Drawn, AWindowOfAFewPixelsStillDraws) {
+  for (const Point size : {Point{1, 1}, Point{3, 2}, Point{40, 30}}) {
+    SDL_Surface* s = nullptr;
+    EXPECT_NO_THROW(s = Draw(size.x, size.y, DisplayProjection(FitDisplay(size.x, size.y)))) << size.x << "x" << size.y;
+    SDL_FreeSurface(s);
+  }
+}
+
 }  // namespace
 }  // namespace zerathon::sdl

@@ -193,6 +193,16 @@ TEST_F(ScreenRuntime, OnlyTheAreaOfAChangedVisibleScreenIsToBeDrawnAgain) {
   EXPECT_EQ(screens.TakeDirtyRegion(), Union(form3, Rect{32, 32, 100, 100}));
   screens.SetCaption({Form1, "Label3"}, "title");  // the title screen covers the display
   EXPECT_EQ(screens.TakeDirtyRegion(), kDisplay);
+  // A click bringing the title screen forward redraws only where a visible screen
+  // covered it: nothing over the hidden pop-ups, the pop-up's area over a visible one.
+  screens.Hide(Form9);
+  screens.TakeDirtyRegion();
+  screens.Click({100, 200});  // the title screen's bare background
+  EXPECT_FALSE(screens.TakeDirtyRegion().has_value());
+  screens.Show(Form3);
+  screens.TakeDirtyRegion();
+  screens.Click({100, 200});
+  EXPECT_EQ(screens.TakeDirtyRegion(), form3);
 }
 
 TEST_F(ScreenRuntime, FocusFollowsTheFocusOrderAndTypingGoesToTheFrontScreen) {
