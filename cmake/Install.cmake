@@ -5,9 +5,11 @@
 include(GNUInstallDirs)
 
 set(ZERATHON_APP_ID io.github.zerathon.Zerathon)
-# The date this version was released, for the metainfo and the Debian changelog.
+# The date this version was released, for the metainfo, the manual page and, in the
+# form Debian's changelog wants, the changelog.
 set(ZERATHON_RELEASE_DATE 2026-12-13)
-set(ZERATHON_RELEASE_DATE_RFC2822 "Sun, 13 Dec 2026 00:00:00 +0000")
+execute_process(COMMAND date -u -R -d ${ZERATHON_RELEASE_DATE}
+                OUTPUT_VARIABLE ZERATHON_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set(ZERATHON_INSTALL_GAMEDIR games CACHE PATH "Folder of the game binary, under the prefix")
 set(ZERATHON_PACKAGE_MAINTAINER "Zerathon developers <zerathon@example.org>"
     CACHE STRING "Maintainer named in the Debian package and its changelog")

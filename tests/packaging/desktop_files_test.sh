@@ -39,7 +39,7 @@ page=$share/man/man6/zerathon.6.gz
 gzip -t "$page" || fail "the manual page is not compressed"
 warnings=$(LC_ALL=C MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null || true)
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
-rendered=$(LC_ALL=C MANWIDTH=80 man -l "$page" 2>/dev/null | col -b)
+rendered=$(LC_ALL=C MANWIDTH=80 man -l "$page" 2>/dev/null)
 for text in 'SYNOPSIS' '--fullscreen' '--windowed' '--window-size WxH' '--scaling sharp|integer' '--help' \
   '--version' 'F11' 'F6, Ctrl+Tab' 'zerathon/savegame.dat' 'zerathon/settings.ini' 'EXIT STATUS' "Zerathon $VERSION"; do
   grep -qF -- "$text" <<<"$rendered" || fail "the manual page lacks \"$text\""
