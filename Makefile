@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: run build test test-asan bench art contact-sheet gallery deps clean
+.PHONY: run build test test-asan bench art contact-sheet gallery deps clean install package
 
 deps:
 	@scripts/install-deps
@@ -16,6 +16,16 @@ build: deps
 
 run: build
 	./$(BUILD)/zerathon
+
+# Installs the game under PREFIX (the binary in PREFIX/games, the rest in PREFIX/share);
+# DESTDIR is honoured for staging.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, zerathon_<version>_<arch>.deb in the build folder.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # Everything: headless tests and the end-to-end tests in Xvfb (each on a display of
 # its own, so they run side by side), then the headless tests again with

@@ -1,5 +1,5 @@
-// The art generator writes exactly the catalogued files, the same bytes on every run,
-// and the committed art is what the current generator makes.
+// The art generator writes exactly the catalogued files and the desktop's icons, the
+// same bytes on every run, and the committed art is what the current generator makes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "catalogue_reader.h"
+#include "desktop_icons.h"
 #include "file_bytes.h"
 
 namespace {
@@ -23,9 +24,11 @@ fs::path Generate(const std::string& tag) {
   return dir;
 }
 
+// Every file below dir, by its path relative to dir.
 std::set<std::string> FilesIn(const fs::path& dir) {
   std::set<std::string> out;
-  for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file()) out.insert(fs::relative(e.path(), dir).string());
   return out;
 }
 
@@ -51,6 +54,7 @@ fs::path* ArtGenerator::second_ = nullptr;
 TEST_F(ArtGenerator, WritesExactlyTheCataloguedFiles) {
   std::set<std::string> catalogued;
   for (const CataloguedPicture& p : ReadCatalogue()) catalogued.insert(p.file);
+  for (const int size : artgen::DesktopIconSizes()) catalogued.insert(artgen::DesktopIconFile(size));
   EXPECT_EQ(FilesIn(*first_), catalogued);
 }
 
@@ -64,6 +68,11 @@ TEST_F(ArtGenerator, MatchesTheCommittedArt) {
   for (const CataloguedPicture& p : ReadCatalogue()) {
     EXPECT_TRUE(ReadBytes((*first_ / p.file).string()) == ReadBytes(AssetPath(p.file)))
         << p.file << " differs from the generator's output: regenerate with artgen assets";
+  }
+  for (const int size : artgen::DesktopIconSizes()) {
+    const std::string file = artgen::DesktopIconFile(size);
+    EXPECT_TRUE(ReadBytes((*first_ / file).string()) == ReadBytes(AssetPath(file)))
+        << file << " differs from the generator's output: regenerate with artgen assets";
   }
 }
 

@@ -1,4 +1,5 @@
-// Writes every picture of the game into the folder given as the only argument.
+// Writes every picture of the game, and the desktop's icons under icons/, into the
+// folder given as the only argument.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop_icons.h"
 #include "image_files.h"
 #include "picture_list.h"
 #include "program_icon.h"
@@ -22,6 +24,12 @@ std::vector<std::uint8_t> Encode(const artgen::PictureJob& def) {
   return def.format == FileFormat::Bmp ? artgen::EncodeBmp(canvas) : artgen::EncodeJpeg(canvas);
 }
 
+void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,11 +40,11 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    for (const artgen::PictureJob& def : artgen::AllPictureJobs()) {
-      const std::vector<std::uint8_t> bytes = Encode(def);
-      std::ofstream out(folder / def.file, std::ios::binary | std::ios::trunc);
-      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-      if (!out) throw std::runtime_error("cannot write " + (folder / def.file).string());
+    for (const artgen::PictureJob& def : artgen::AllPictureJobs()) WriteFile(folder / def.file, Encode(def));
+    for (const int size : artgen::DesktopIconSizes()) {
+      const std::filesystem::path path = folder / artgen::DesktopIconFile(size);
+      std::filesystem::create_directories(path.parent_path());
+      WriteFile(path, artgen::EncodeDesktopIcon(size));
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "artgen: %s\n", e.what());

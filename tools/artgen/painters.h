@@ -19,6 +19,8 @@ Canvas PaintBannerMultiplayer(int w, int h);
 Canvas PaintBannerExit(int w, int h);
 // The program icon's picture at one size (the icon file holds several).
 Canvas PaintIconImage(int w, int h);
+// How much of each pixel the icon's badge covers (white is all), for its transparent corners.
+Canvas PaintIconCoverage(int w, int h);
 
 // Empire selection and command screen.
 Canvas PaintCommanderAccord(int w, int h);

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The Debian package: it holds the binary, the desktop entry, every icon, the metainfo,
+# the manual page and Debian's documents, takes its dependencies from the binary's
+# libraries, starts /usr/games/zerathon from the menu, and lintian finds no error.
+set -euo pipefail
+: "${BUILD_DIR:?}" "${APP_ID:?}" "${VERSION:?}"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || fail "cpack: $(cat "$out/cpack.log")"
+debs=("$out"/zerathon_"$VERSION"_*.deb)
+deb=${debs[0]}
+[ -f "$deb" ] || fail "no package zerathon_${VERSION}_*.deb in $(ls "$out")"
+
+contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
+for file in usr/games/zerathon usr/share/applications/$APP_ID.desktop usr/share/metainfo/$APP_ID.metainfo.xml \
+  usr/share/man/man6/zerathon.6.gz usr/share/doc/zerathon/copyright usr/share/doc/zerathon/changelog.gz \
+  usr/share/icons/hicolor/{16x16,32x32,48x48,128x128,256x256}/apps/$APP_ID.png; do
+  grep -qx "\./$file" <<<"$contents" || fail "the package lacks /$file"
+done
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = zerathon ] || fail "package name $(field Package)"
+[ "$(field Version)" = "$VERSION" ] || fail "version $(field Version), expected $VERSION"
+[ "$(field Section)" = games ] || fail "section $(field Section)"
+[ -n "$(field Maintainer)" ] || fail "no maintainer"
+for library in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libfontconfig1 libc6; do
+  field Depends | grep -q "\b$library (>=" || fail "no dependency on $library: $(field Depends)"
+done
+
+entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$APP_ID.desktop")
+grep -qx 'Exec=/usr/games/zerathon' <<<"$entry" || fail "the menu entry starts $(grep Exec <<<"$entry")"
+
+lintian_ok=yes
+lintian --fail-on error "$deb" >"$out/lintian.log" 2>&1 || lintian_ok=no
+grep -v 'root privileges' "$out/lintian.log" || true
+[ "$lintian_ok" = yes ] || fail "lintian reports errors"
+echo "package: ok"
