@@ -20,7 +20,7 @@ using colors::kWhite;
 void ShowReturnToMenuConfirmation(ScreenManager& s) { s.Show(Form29); }
 void ShowExitConfirmation(ScreenManager& s) { s.Show(Form2); }
 
-// The four text sizes of the command screen.
+// The command screen's text sizes: the panels, the small print and the menu.
 constexpr FontStyle kPanelFont = Vorunda(20.25);
 constexpr FontStyle kSmallFont = Vorunda(14.25);
 constexpr FontStyle kMenuFont = Vorunda(26.25);

@@ -62,11 +62,7 @@ std::optional<std::filesystem::path> SavePathFor(const char* xdg_data_home, cons
 }
 
 std::optional<std::filesystem::path> DefaultSavePath() {
-#ifdef _WIN32
-  return std::filesystem::path("c:\\Zerathon\\savegame.dat");
-#else
   return SavePathFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-#endif
 }
 
 bool SaveCampaign(ScreenManager& screens, const std::filesystem::path& file) {

@@ -2,16 +2,13 @@
 
 #include "campaign/campaign_state.h"
 #include "campaign/raid_table.h"
+#include "campaign/sector_catalog.h"
+#include "campaign/sector_map.h"
 #include "framework/notice_layout.h"
 
 namespace zerathon::campaign {
 namespace {
 
-// The home sector's square and code label on the command screen's map.
-constexpr ElementRef kHomeSquare{Form5, "Shape15"};
-constexpr ElementRef kHomeCodeLabel{Form5, "Label9"};
-
-constexpr std::string_view kHomeSector = "A5";
 constexpr std::string_view kIonStormSector = "C4";
 
 ScreenLayout RegulationsNotice() {
@@ -78,8 +75,7 @@ void OnScanSector(ScreenManager& screens) {
 }
 
 void OnCedeSector(ScreenManager& screens) {
-  screens.SetFillColor(kHomeSquare, colors::kBlack);
-  screens.SetBackColor(kHomeCodeLabel, colors::kBlack);
+  PaintSector(screens, *FindMapSector(kHomeSector), kNoOwnerColour);
   screens.Show(Form21);
 }
 

@@ -39,7 +39,7 @@ inline constexpr ElementRef kTechnologySourceMarker{Form59, "Label2"};
 // no number leaves that field as it is; the later steps still run.
 void RunSteps(ScreenManager& screens, std::span<const MissionStep> steps);
 
-// CurrentLocation <- "A5", then A5's three reports, then the Sol picture; whatever
+// CurrentLocation <- the home sector, then its three reports, then the Sol picture; whatever
 // the location was before. It costs nothing.
 void ReturnToHomeSector(ScreenManager& screens);
 

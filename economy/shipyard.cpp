@@ -5,8 +5,10 @@
 
 #include "campaign/campaign_state.h"
 #include "campaign/number_text.h"
+#include "campaign/sector_catalog.h"
+#include "economy/affordability.h"
 #include "economy/economy_screens.h"
-#include "economy/price_test.h"
+#include "economy/price_caption.h"
 #include "economy/starship_classes.h"
 #include "framework/notice_layout.h"
 #include "framework/screen_manager.h"
@@ -41,7 +43,7 @@ void Purchase(ScreenManager& screens, const ShipClassRow& ship) {
   screens.SetCaption(campaign::StarshipClass, ship.name);
   screens.SetCaption(campaign::Credits, campaign::FormatNumberText(credits - ship.credit_price));
   screens.SetCaption(campaign::ResearchPoints, campaign::FormatNumberText(*research - ship.research_price));
-  screens.SetCaption(campaign::CurrentLocation, kShipyardSector);
+  screens.SetCaption(campaign::CurrentLocation, campaign::kHomeSector);
   screens.SetCaption(campaign::BlasterStrength, ship.blaster);
   screens.SetCaption(campaign::TorpedoStrength, ship.torpedo);
   screens.SetCaption(campaign::ShieldStrength, ship.shield);
@@ -64,10 +66,23 @@ ElementDef ShipyardText(std::string_view name, Rect box, std::string_view text) 
   return MakeLabel(name, box, Vorunda(20.25), kWhite, text, Align::Centre);
 }
 
+// A white label of the shipyard: its name and box.
+struct PlacedText {
+  std::string_view name;
+  Rect box;
+};
+
+// The texts under one class, written from the class table, and its "Buy" label.
 template <std::size_t Row>
-ElementDef BuyLabel(Rect box) {
-  return MakeLabel(StarshipClasses()[Row].buy_label, box, Vorunda(20.25), kBlue, "Buy", Align::Centre,
-                   BuyStarship<Row>);
+void AddShipColumn(ScreenLayout& s, PlacedText class_name, PlacedText cost, PlacedText credits,
+                   PlacedText research, Rect buy) {
+  const ShipClassRow& ship = StarshipClasses()[Row];
+  s.elements.insert(
+      s.elements.end(),
+      {ShipyardText(class_name.name, class_name.box, ship.name), ShipyardText(cost.name, cost.box, "Cost:"),
+       ShipyardText(credits.name, credits.box, s.Keep(PriceCaption(ship.credit_price, kCreditsUnit))),
+       ShipyardText(research.name, research.box, s.Keep(PriceCaption(ship.research_price, kResearchPointsUnit))),
+       MakeLabel(ship.buy_label, buy, Vorunda(20.25), kBlue, "Buy", Align::Centre, BuyStarship<Row>)});
 }
 
 ScreenLayout Shipyard() {
@@ -79,24 +94,15 @@ ScreenLayout Shipyard() {
       MakePicture("Picture6", {28, 88, 209, 113}, "shipyard_small"),
       MakePicture("Picture4", {268, 64, 169, 161}, "shipyard_medium"),
       MakePicture("Picture2", {460, 112, 257, 65}, "shipyard_large"),
-      // The price captions are fixed texts that agree with the class table.
-      ShipyardText("Label2", {52, 248, 185, 25}, "Halcyon Class"),
-      ShipyardText("Label4", {52, 272, 185, 25}, "Cost:"),
-      ShipyardText("Label9", {88, 304, 121, 25}, "1250 Credits"),
-      ShipyardText("Label12", {60, 328, 177, 25}, "50 Research Points"),
-      BuyLabel<0>({129, 360, 33, 25}),
-      ShipyardText("Label10", {276, 248, 185, 25}, "Sentinel Class"),
-      ShipyardText("Label11", {276, 272, 185, 25}, "Cost:"),
-      ShipyardText("Label13", {308, 304, 121, 25}, "1800 Credits"),
-      ShipyardText("Label14", {280, 328, 177, 25}, "100 Research Points"),
-      BuyLabel<1>({353, 360, 33, 25}),
-      ShipyardText("Label5", {500, 248, 185, 25}, "Zenith Class"),
-      ShipyardText("Label6", {500, 272, 185, 25}, "Cost:"),
-      ShipyardText("Label15", {540, 304, 121, 25}, "2400 Credits"),
-      ShipyardText("Label16", {512, 328, 177, 25}, "150 Research Points"),
-      BuyLabel<2>({584, 360, 33, 25}),
-      MakePicture("Picture7", {340, 392, 65, 33}, "no_entry", HideScreen<Form7>),
   };
+  AddShipColumn<0>(s, {"Label2", {52, 248, 185, 25}}, {"Label4", {52, 272, 185, 25}},
+                   {"Label9", {88, 304, 121, 25}}, {"Label12", {60, 328, 177, 25}}, {129, 360, 33, 25});
+  AddShipColumn<1>(s, {"Label10", {276, 248, 185, 25}}, {"Label11", {276, 272, 185, 25}},
+                   {"Label13", {308, 304, 121, 25}}, {"Label14", {280, 328, 177, 25}}, {353, 360, 33, 25});
+  AddShipColumn<2>(s, {"Label5", {500, 248, 185, 25}}, {"Label6", {500, 272, 185, 25}},
+                   {"Label15", {540, 304, 121, 25}}, {"Label16", {512, 328, 177, 25}}, {584, 360, 33, 25});
+  s.elements.push_back(
+      MakePicture("Picture7", {340, 392, 65, 33}, "no_entry", HideScreen<Form7>));
   return s;
 }
 

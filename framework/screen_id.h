@@ -10,7 +10,7 @@ struct ScreenId {
   friend auto operator<=>(const ScreenId&, const ScreenId&) = default;
 };
 
-// Form60 is the save failure notice; the other 59 are the original screens.
+// Form60 is the save failure notice; the other 59 are the game's designed screens.
 inline constexpr int kScreenCount = 60;
 
 inline std::string ScreenName(ScreenId id) { return "Form" + std::to_string(id.number); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/stacking.h"
+
 namespace zerathon {
 namespace {
 
@@ -24,8 +26,6 @@ std::string KindName(ElementKind kind) {
   }
   return "an element";
 }
-
-bool TakesClicks(ElementKind kind) { return kind == ElementKind::PictureBox || kind == ElementKind::TextBox; }
 
 Element BuildElement(const ElementDef& def) {
   Element e;
@@ -184,15 +184,14 @@ Screen* ScreenManager::ScreenAt(Point display) {
 }
 
 int ScreenManager::ElementAt(const Screen& screen, Point local) const {
-  // Picture boxes and text entries lie above labels; shapes and lines take no clicks.
-  int label = -1;
-  for (int i = static_cast<int>(screen.elements.size()) - 1; i >= 0; --i) {
-    const ElementDef& def = *screen.elements[static_cast<std::size_t>(i)].def;
-    if (!def.box.Contains(local)) continue;
-    if (TakesClicks(def.kind)) return i;
-    if (def.kind == ElementKind::Label && label < 0) label = i;
+  // The topmost element under the point, in the order the screen is drawn.
+  for (int layer = kStackingLayers - 1; layer >= 0; --layer) {
+    for (int i = static_cast<int>(screen.elements.size()) - 1; i >= 0; --i) {
+      const ElementDef& def = *screen.elements[static_cast<std::size_t>(i)].def;
+      if (StackingLayer(def) == layer && ReceivesClicks(def.kind) && def.box.Contains(local)) return i;
+    }
   }
-  return label;
+  return -1;
 }
 
 void ScreenManager::PointerPress(Point display) {

@@ -178,8 +178,8 @@ TEST_F(CommandScreenTest, ConfirmedEndsResetTheCampaignAndReturnToTheTitle) {
 
     Click(c.confirm);
     const SectorEntry& home = HomeSector();
-    EXPECT_EQ(screens.Text({Form3, "Text1"}), "");
-    EXPECT_EQ(screens.Text({Form3, "Text2"}), "");
+    EXPECT_EQ(screens.Text(kNameEntry), "");
+    EXPECT_EQ(screens.Text(kCreditsEntry), "");
     EXPECT_EQ(screens.Caption(PlayerName), "");
     EXPECT_EQ(screens.Caption(Credits), "");
     EXPECT_EQ(screens.Caption(StarshipClass), "None");

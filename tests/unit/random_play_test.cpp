@@ -35,7 +35,7 @@ namespace {
 // and ctest runs them side by side.
 constexpr std::uint64_t kFixedSeeds[] = {20261213, 7, 1'000'003, 987'654'321};
 constexpr long kDefaultSteps = 250'000;
-constexpr ElementRef kCreditsEntry{Form3, "Text2"};
+using campaign::kCreditsEntry;
 constexpr ElementRef kExitButton{Form2, "Picture2"};
 // Buttons that end the program or the campaign. They are clicked only now and then,
 // so that play gets deep into campaigns.
