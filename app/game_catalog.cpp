@@ -13,7 +13,7 @@
 
 namespace zerathon {
 
-ScreenCatalog BuildGameCatalog() {
+ScreenCatalog GatherGameScreens() {
   ScreenCatalog catalog;
   AddPictureStores(catalog);
   frontend::AddTitleScreens(catalog);
@@ -25,6 +25,12 @@ ScreenCatalog BuildGameCatalog() {
   economy::AddSmallCraftShop(catalog);
   comms::AddCommunicationScreens(catalog);
   comms::AddMissionScreens(catalog);
+  return catalog;
+}
+
+ScreenCatalog BuildGameCatalog() {
+  ScreenCatalog catalog = GatherGameScreens();
+  catalog.ThrowIfUnsound();
   return catalog;
 }
 

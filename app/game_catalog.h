@@ -4,6 +4,10 @@
 
 namespace zerathon {
 
+// Every screen layout, problems and all: the layout walk lists what is wrong.
+ScreenCatalog GatherGameScreens();
+
+// Every screen layout; throws std::logic_error listing every problem when one is unsound.
 ScreenCatalog BuildGameCatalog();
 
 }  // namespace zerathon

@@ -1,6 +1,7 @@
 #pragma once
 // The declarative description of one element of a screen layout: kind, name, box,
 // font, colours, initial content and click handler. Runtime contents live in Element.
+#include <source_location>
 #include <string_view>
 
 #include "framework/color.h"
@@ -32,6 +33,7 @@ struct ElementDef {
   std::string_view text;         // label caption at creation
   std::string_view picture;      // picture box: picture name at creation, empty for none
   Handler on_click = nullptr;
+  std::source_location defined_at;  // where the layout table made it, for the layout checks
 };
 
 // A reference to one element of one screen, as handlers name it: Form5.Label42.
@@ -42,8 +44,10 @@ struct ElementRef {
 };
 
 // Builders that keep the layout tables short and readable.
-constexpr ElementDef MakeElement(ElementKind kind, std::string_view name, Rect box) {
+constexpr ElementDef MakeElement(ElementKind kind, std::string_view name, Rect box,
+                                 std::source_location where = std::source_location::current()) {
   ElementDef e;
+  e.defined_at = where;
   e.kind = kind;
   e.name = name;
   e.box = box;
@@ -52,8 +56,8 @@ constexpr ElementDef MakeElement(ElementKind kind, std::string_view name, Rect b
 
 constexpr ElementDef MakeLabel(std::string_view name, Rect box, FontStyle font, Color fore,
                                 std::string_view text, Align align = Align::Left,
-                                Handler on_click = nullptr) {
-  ElementDef e = MakeElement(ElementKind::Label, name, box);
+                                Handler on_click = nullptr, std::source_location where = std::source_location::current()) {
+  ElementDef e = MakeElement(ElementKind::Label, name, box, where);
   e.font = font;
   e.fore = fore;
   e.text = text;
@@ -63,46 +67,49 @@ constexpr ElementDef MakeLabel(std::string_view name, Rect box, FontStyle font, 
 }
 
 constexpr ElementDef MakePicture(std::string_view name, Rect box, std::string_view picture,
-                                  Handler on_click = nullptr) {
-  ElementDef e = MakeElement(ElementKind::PictureBox, name, box);
+                                  Handler on_click = nullptr, std::source_location where = std::source_location::current()) {
+  ElementDef e = MakeElement(ElementKind::PictureBox, name, box, where);
   e.picture = picture;
   e.on_click = on_click;
   return e;
 }
 
 constexpr ElementDef MakeTextEntry(std::string_view name, Rect box, FontStyle font,
-                                    Align align = Align::Left) {
-  ElementDef e = MakeElement(ElementKind::TextBox, name, box);
+                                    Align align = Align::Left, std::source_location where = std::source_location::current()) {
+  ElementDef e = MakeElement(ElementKind::TextBox, name, box, where);
   e.font = font;
   e.align = align;
   return e;
 }
 
 // The rounded, unfilled outline that frames every pop-up screen.
-constexpr ElementDef MakeFrame(std::string_view name, Rect box, Color outline = colors::kBlue) {
-  ElementDef e = MakeElement(ElementKind::Shape, name, box);
+constexpr ElementDef MakeFrame(std::string_view name, Rect box, Color outline = colors::kBlue,
+                               std::source_location where = std::source_location::current()) {
+  ElementDef e = MakeElement(ElementKind::Shape, name, box, where);
   e.fore = outline;
   e.shape = ShapeStyle::RoundedRectangle;
   return e;
 }
 
 // A square-cornered, unfilled outline, such as the frame of a text entry.
-constexpr ElementDef MakeOutline(std::string_view name, Rect box, Color outline = colors::kBlue) {
-  ElementDef e = MakeFrame(name, box, outline);
+constexpr ElementDef MakeOutline(std::string_view name, Rect box, Color outline = colors::kBlue,
+                                 std::source_location where = std::source_location::current()) {
+  ElementDef e = MakeFrame(name, box, outline, where);
   e.shape = ShapeStyle::Rectangle;
   return e;
 }
 
-constexpr ElementDef MakeFilledRect(std::string_view name, Rect box, Color outline, Color fill) {
-  ElementDef e = MakeOutline(name, box, outline);
+constexpr ElementDef MakeFilledRect(std::string_view name, Rect box, Color outline, Color fill,
+                                    std::source_location where = std::source_location::current()) {
+  ElementDef e = MakeOutline(name, box, outline, where);
   e.filled = true;
   e.back = fill;
   return e;
 }
 
 constexpr ElementDef MakeLine(std::string_view name, Point from, Point to,
-                               Color colour = colors::kBlue) {
-  ElementDef e = MakeElement(ElementKind::Line, name, Rect{from.x, from.y, to.x, to.y});
+                               Color colour = colors::kBlue, std::source_location where = std::source_location::current()) {
+  ElementDef e = MakeElement(ElementKind::Line, name, Rect{from.x, from.y, to.x, to.y}, where);
   e.fore = colour;
   return e;
 }
