@@ -1,7 +1,7 @@
 #include "economy/shipyard.h"
 
-#include <cstddef>
 #include <optional>
+#include <span>
 
 #include "campaign/campaign_state.h"
 #include "campaign/number_text.h"
@@ -51,12 +51,6 @@ void Purchase(ScreenManager& screens, const ShipClassRow& ship) {
   screens.Hide(Form7);
 }
 
-// One Buy handler per row of the class table.
-template <std::size_t Row>
-void BuyStarship(ScreenManager& screens) {
-  Purchase(screens, StarshipClasses()[Row]);
-}
-
 void CloseCreditShortfall(ScreenManager& screens) {
   screens.Hide(Form7);
   screens.Hide(Form9);
@@ -73,16 +67,15 @@ struct PlacedText {
 };
 
 // The texts under one class, written from the class table, and its "Buy" label.
-template <std::size_t Row>
-void AddShipColumn(ScreenLayout& s, PlacedText class_name, PlacedText cost, PlacedText credits,
-                   PlacedText research, Rect buy) {
-  const ShipClassRow& ship = StarshipClasses()[Row];
+void AddShipColumn(ScreenLayout& s, const ShipClassRow& ship, PlacedText class_name, PlacedText cost,
+                   PlacedText credits, PlacedText research, Rect buy) {
   s.elements.insert(
       s.elements.end(),
       {ShipyardText(class_name.name, class_name.box, ship.name), ShipyardText(cost.name, cost.box, "Cost:"),
        ShipyardText(credits.name, credits.box, s.Keep(PriceCaption(ship.credit_price, kCreditsUnit))),
        ShipyardText(research.name, research.box, s.Keep(PriceCaption(ship.research_price, kResearchPointsUnit))),
-       MakeLabel(ship.buy_label, buy, Vorunda(20.25), kBlue, "Buy", Align::Centre, BuyStarship<Row>)});
+       MakeLabel(ship.buy_label, buy, Vorunda(20.25), kBlue, "Buy", Align::Centre,
+                 [&ship](ScreenManager& screens) { Purchase(screens, ship); })});
 }
 
 ScreenLayout Shipyard() {
@@ -95,14 +88,15 @@ ScreenLayout Shipyard() {
       MakePicture("Picture4", {268, 64, 169, 161}, "shipyard_medium"),
       MakePicture("Picture2", {460, 112, 257, 65}, "shipyard_large"),
   };
-  AddShipColumn<0>(s, {"Label2", {52, 248, 185, 25}}, {"Label4", {52, 272, 185, 25}},
+  const std::span<const ShipClassRow> ships = StarshipClasses();
+  AddShipColumn(s, ships[0], {"Label2", {52, 248, 185, 25}}, {"Label4", {52, 272, 185, 25}},
                    {"Label9", {88, 304, 121, 25}}, {"Label12", {60, 328, 177, 25}}, {129, 360, 33, 25});
-  AddShipColumn<1>(s, {"Label10", {276, 248, 185, 25}}, {"Label11", {276, 272, 185, 25}},
+  AddShipColumn(s, ships[1], {"Label10", {276, 248, 185, 25}}, {"Label11", {276, 272, 185, 25}},
                    {"Label13", {308, 304, 121, 25}}, {"Label14", {280, 328, 177, 25}}, {353, 360, 33, 25});
-  AddShipColumn<2>(s, {"Label5", {500, 248, 185, 25}}, {"Label6", {500, 272, 185, 25}},
+  AddShipColumn(s, ships[2], {"Label5", {500, 248, 185, 25}}, {"Label6", {500, 272, 185, 25}},
                    {"Label15", {540, 304, 121, 25}}, {"Label16", {512, 328, 177, 25}}, {584, 360, 33, 25});
   s.elements.push_back(
-      MakePicture("Picture7", {340, 392, 65, 33}, "no_entry", HideScreen<Form7>));
+      MakePicture("Picture7", {340, 392, 65, 33}, "no_entry", Hides(Form7)));
   return s;
 }
 
@@ -117,7 +111,7 @@ ScreenLayout OccupiedSlotNotice() {
   return NoticeLayout({.id = Form10, .width = 312, .height = 161,
                        .frame = {8, 8, 297, 145}, .message = {21, 24, 273, 81},
                        .text = "You already have a ship in the selected slot. Sell the ship then try again.",
-                       .confirm_at = {128, 112}, .on_confirm = HideScreen<Form10>});
+                       .confirm_at = {128, 112}, .on_confirm = Hides(Form10)});
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ ScreenLayout SaleConfirmation() {
                 Align::Centre),
       MakeLabel("Label3", {32, 48, 305, 33}, Vorunda(21.75), kWhite, "selected starship?", Align::Centre),
       MakePicture("Picture1", {112, 88, 65, 33}, "check_mark", SellStarship),
-      MakePicture("Picture2", {192, 88, 65, 33}, "no_entry", HideScreen<Form8>),
+      MakePicture("Picture2", {192, 88, 65, 33}, "no_entry", Hides(Form8)),
   };
   return s;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The declarative description of one element of a screen layout: kind, name, box,
 // font, colours, initial content and click handler. Runtime contents live in Element.
+#include <functional>
 #include <source_location>
 #include <string_view>
 
@@ -13,8 +14,10 @@ namespace zerathon {
 
 class ScreenManager;
 
-// Every handler takes the screen manager and nothing else, so it runs in a test.
-using Handler = void (*)(ScreenManager&);
+// A click or Load handler. It gets the screen manager it works on; what else it needs
+// (the table row it serves, the screen it closes) is bound in when the layout is made,
+// so one function serves every row and runs in a test without a window.
+using Handler = std::function<void(ScreenManager&)>;
 
 enum class ElementKind { Label, PictureBox, TextBox, Shape, Line };
 enum class Align { Left, Centre };
@@ -44,7 +47,7 @@ struct ElementRef {
 };
 
 // Builders that keep the layout tables short and readable.
-constexpr ElementDef MakeElement(ElementKind kind, std::string_view name, Rect box,
+inline ElementDef MakeElement(ElementKind kind, std::string_view name, Rect box,
                                  std::source_location where = std::source_location::current()) {
   ElementDef e;
   e.defined_at = where;
@@ -54,7 +57,7 @@ constexpr ElementDef MakeElement(ElementKind kind, std::string_view name, Rect b
   return e;
 }
 
-constexpr ElementDef MakeLabel(std::string_view name, Rect box, FontStyle font, Color fore,
+inline ElementDef MakeLabel(std::string_view name, Rect box, FontStyle font, Color fore,
                                 std::string_view text, Align align = Align::Left,
                                 Handler on_click = nullptr, std::source_location where = std::source_location::current()) {
   ElementDef e = MakeElement(ElementKind::Label, name, box, where);
@@ -66,7 +69,7 @@ constexpr ElementDef MakeLabel(std::string_view name, Rect box, FontStyle font, 
   return e;
 }
 
-constexpr ElementDef MakePicture(std::string_view name, Rect box, std::string_view picture,
+inline ElementDef MakePicture(std::string_view name, Rect box, std::string_view picture,
                                   Handler on_click = nullptr, std::source_location where = std::source_location::current()) {
   ElementDef e = MakeElement(ElementKind::PictureBox, name, box, where);
   e.picture = picture;
@@ -74,7 +77,7 @@ constexpr ElementDef MakePicture(std::string_view name, Rect box, std::string_vi
   return e;
 }
 
-constexpr ElementDef MakeTextEntry(std::string_view name, Rect box, FontStyle font,
+inline ElementDef MakeTextEntry(std::string_view name, Rect box, FontStyle font,
                                     Align align = Align::Left, std::source_location where = std::source_location::current()) {
   ElementDef e = MakeElement(ElementKind::TextBox, name, box, where);
   e.font = font;
@@ -83,7 +86,7 @@ constexpr ElementDef MakeTextEntry(std::string_view name, Rect box, FontStyle fo
 }
 
 // The rounded, unfilled outline that frames every pop-up screen.
-constexpr ElementDef MakeFrame(std::string_view name, Rect box, Color outline = colors::kBlue,
+inline ElementDef MakeFrame(std::string_view name, Rect box, Color outline = colors::kBlue,
                                std::source_location where = std::source_location::current()) {
   ElementDef e = MakeElement(ElementKind::Shape, name, box, where);
   e.fore = outline;
@@ -92,14 +95,14 @@ constexpr ElementDef MakeFrame(std::string_view name, Rect box, Color outline = 
 }
 
 // A square-cornered, unfilled outline, such as the frame of a text entry.
-constexpr ElementDef MakeOutline(std::string_view name, Rect box, Color outline = colors::kBlue,
+inline ElementDef MakeOutline(std::string_view name, Rect box, Color outline = colors::kBlue,
                                  std::source_location where = std::source_location::current()) {
   ElementDef e = MakeFrame(name, box, outline, where);
   e.shape = ShapeStyle::Rectangle;
   return e;
 }
 
-constexpr ElementDef MakeFilledRect(std::string_view name, Rect box, Color outline, Color fill,
+inline ElementDef MakeFilledRect(std::string_view name, Rect box, Color outline, Color fill,
                                     std::source_location where = std::source_location::current()) {
   ElementDef e = MakeOutline(name, box, outline, where);
   e.filled = true;
@@ -107,7 +110,7 @@ constexpr ElementDef MakeFilledRect(std::string_view name, Rect box, Color outli
   return e;
 }
 
-constexpr ElementDef MakeLine(std::string_view name, Point from, Point to,
+inline ElementDef MakeLine(std::string_view name, Point from, Point to,
                                Color colour = colors::kBlue, std::source_location where = std::source_location::current()) {
   ElementDef e = MakeElement(ElementKind::Line, name, Rect{from.x, from.y, to.x, to.y}, where);
   e.fore = colour;

@@ -81,7 +81,7 @@ class IonStormMission : public testing::TestGame {
   std::vector<ScreenId> VisibleMissionScreens() const {
     std::vector<ScreenId> visible;
     for (const comms::MissionScreen& m : comms::MissionScreens()) {
-      if (screens.IsVisible(m.id)) visible.push_back(m.id);
+      if (screens.IsVisible(m.dialogue.id)) visible.push_back(m.dialogue.id);
     }
     return visible;
   }
