@@ -18,7 +18,10 @@ ScreenCatalog GatherGameScreens() {
   AddPictureStores(catalog);
   frontend::AddTitleScreens(catalog);
   frontend::AddSetupScreens(catalog);
-  campaign::AddCommandScreens(catalog);
+  // The command screen's ship commands open the economy's screens.
+  campaign::AddCommandScreens(catalog, {.starship_button = economy::OnStarshipButton,
+                                        .repair = economy::OnRepairShip,
+                                        .refit = economy::OnRefitShip});
   campaign::AddMovementScreens(catalog);
   campaign::AddSectorActionScreens(catalog);
   economy::AddEconomyScreens(catalog);

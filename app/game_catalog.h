@@ -4,6 +4,10 @@
 
 namespace zerathon {
 
+// Form1 to Form60: Form60 is the save failure notice; the other 59 are the game's
+// designed screens.
+inline constexpr int kGameScreenCount = 60;
+
 // Every screen layout, problems and all: the layout walk lists what is wrong.
 ScreenCatalog GatherGameScreens();
 

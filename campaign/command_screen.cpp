@@ -5,7 +5,6 @@
 #include "campaign/sector_catalog.h"
 #include "campaign/sector_map.h"
 #include "campaign/ship_movement.h"
-#include "economy/economy_screens.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::campaign {
@@ -35,7 +34,7 @@ ElementDef Menu(std::string_view name, Rect box, std::string_view text, Color co
   return MakeLabel(name, box, kMenuFont, colour, text, Align::Centre, on_click);
 }
 
-void AddShipPanel(std::vector<ElementDef>& e) {
+void AddShipPanel(std::vector<ElementDef>& e, const ShipCommands& ship_commands) {
   const auto panel = [](std::string_view name, Rect box, std::string_view text) {
     return MakeLabel(name, box, kPanelFont, kWhite, text);
   };
@@ -47,7 +46,7 @@ void AddShipPanel(std::vector<ElementDef>& e) {
       panel("Label2", {24, 216, 153, 25}, "Credits:"),
       panel("Label42", {40, 240, 153, 25}, ""),
       panel("Label3", {24, 272, 153, 25}, "Starship:"),
-      MakePicture("Picture1", {16, 296, 17, 25}, "starship_button", economy::OnStarshipButton),
+      MakePicture("Picture1", {16, 296, 17, 25}, "starship_button", ship_commands.starship_button),
       panel("Label43", {40, 296, 169, 25}, "None"),
       MakePicture("Picture2", {16, 320, 193, 105}, ""),
       Small("Label44", {32, 424, 57, 17}, "Blasters:"),
@@ -59,8 +58,8 @@ void AddShipPanel(std::vector<ElementDef>& e) {
       Small("Label49", {32, 488, 73, 17}, "Shields:"),
       Small("Label4", {48, 504, 33, 17}, "N/A"),
       Small("Label47", {32, 528, 65, 17}, "Move Ship", kWhite, OnMoveShip),
-      Small("Label50", {32, 544, 73, 17}, "Repair Ship", kWhite, economy::OnRepairShip),
-      Small("Label68", {32, 560, 65, 17}, "Refit Ship", kWhite, economy::OnRefitShip),
+      Small("Label50", {32, 544, 73, 17}, "Repair Ship", kWhite, ship_commands.repair),
+      Small("Label68", {32, 560, 65, 17}, "Refit Ship", kWhite, ship_commands.refit),
       Small("Label51", {32, 584, 105, 17}, "Current Location:"),
       Small("Label55", {144, 584, 33, 17}, "N/A"),
       MakeLine("Line1", {8, 608}, {216, 608}),
@@ -126,17 +125,17 @@ void AddMenuColumn(std::vector<ElementDef>& e) {
 
 }  // namespace
 
-ScreenLayout CommandScreen() {
+ScreenLayout CommandScreen(const ShipCommands& ship_commands) {
   ScreenLayout s{.id = Form5, .width = 1024, .height = 768};
-  AddShipPanel(s.elements);
+  AddShipPanel(s.elements, ship_commands);
   AddSectorMap(s.elements);
   AddReportPanel(s.elements);
   AddMenuColumn(s.elements);
   return s;
 }
 
-void AddCommandScreens(ScreenCatalog& catalog) {
-  catalog.Add(CommandScreen());
+void AddCommandScreens(ScreenCatalog& catalog, const ShipCommands& ship_commands) {
+  catalog.Add(CommandScreen(ship_commands));
   catalog.Add(ReturnToMenuConfirmation());
   catalog.Add(GameOverScreen());
   catalog.Add(SaveFailedNoticeScreen());

@@ -59,7 +59,7 @@ std::vector<std::string> LayoutProblems(const ScreenLayout& layout) {
     problems.push_back(screen + "." + std::string(e.name) + " (" + WhereText(e.defined_at) + "): " + what);
   };
 
-  if (layout.id.number < 1 || layout.id.number > kScreenCount) problem("no such screen number");
+  if (layout.id.number < 1) problem("no such screen number");
   if (layout.width <= 0 || layout.height <= 0 || layout.width > kDisplayWidth ||
       layout.height > kDisplayHeight) {
     problem("size outside the display");
@@ -103,7 +103,8 @@ std::vector<std::string> LayoutProblems(const ScreenLayout& layout) {
 void ScreenCatalog::Add(ScreenLayout layout, std::source_location where) {
   layout.defined_at = where;
   for (std::string& problem : LayoutProblems(layout)) problems_.push_back(std::move(problem));
-  if (layout.id.number < 1 || layout.id.number > kScreenCount) return;
+  if (layout.id.number < 1) return;
+  if (static_cast<std::size_t>(layout.id.number) >= layouts_.size()) layouts_.resize(layout.id.number + 1);
   auto& slot = layouts_[static_cast<std::size_t>(layout.id.number)];
   if (slot) {
     problems_.push_back(ScreenName(layout.id) + " (" + WhereText(where) + "): is defined twice, first at " +
@@ -121,7 +122,7 @@ void ScreenCatalog::ThrowIfUnsound() const {
 }
 
 const ScreenLayout* ScreenCatalog::Find(ScreenId id) const {
-  if (id.number < 1 || id.number > kScreenCount) return nullptr;
+  if (id.number < 1 || id.number > HighestScreenNumber()) return nullptr;
   return layouts_[static_cast<std::size_t>(id.number)].get();
 }
 

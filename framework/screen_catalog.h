@@ -2,7 +2,6 @@
 // The set of screen layouts the game is made of, one per screen name. It checks
 // each layout as it is added and keeps every problem it finds, so that start-up and
 // the tests report them all at once, each with the file and line that made it.
-#include <array>
 #include <memory>
 #include <source_location>
 #include <string>
@@ -18,6 +17,8 @@ class ScreenCatalog {
   // screen already defined is noted and left out.
   void Add(ScreenLayout layout, std::source_location where = std::source_location::current());
   const ScreenLayout* Find(ScreenId id) const;
+  // The highest screen number defined; 0 for an empty catalogue.
+  int HighestScreenNumber() const { return layouts_.empty() ? 0 : static_cast<int>(layouts_.size()) - 1; }
   std::vector<const ScreenLayout*> All() const;
   // Every problem of every layout added, in the order found; empty when all are sound.
   const std::vector<std::string>& Problems() const { return problems_; }
@@ -25,7 +26,7 @@ class ScreenCatalog {
   void ThrowIfUnsound() const;
 
  private:
-  std::array<std::unique_ptr<ScreenLayout>, kScreenCount + 1> layouts_{};
+  std::vector<std::unique_ptr<ScreenLayout>> layouts_;  // by screen number
   std::vector<std::string> problems_;
 };
 

@@ -38,10 +38,11 @@ Element BuildElement(const ElementDef& def) {
 
 }  // namespace
 
-ScreenManager::ScreenManager(const ScreenCatalog& catalog) : catalog_(catalog) {}
+ScreenManager::ScreenManager(const ScreenCatalog& catalog)
+    : catalog_(catalog), screens_(static_cast<std::size_t>(catalog.HighestScreenNumber()) + 1) {}
 
 Screen& ScreenManager::Ensure(ScreenId id) {
-  if (id.number < 1 || id.number > kScreenCount) {
+  if (id.number < 1 || id.number >= static_cast<int>(screens_.size())) {
     throw std::logic_error("no screen " + ScreenName(id));
   }
   auto& slot = screens_[static_cast<std::size_t>(id.number)];
@@ -122,7 +123,7 @@ bool ScreenManager::IsVisible(ScreenId id) const {
 }
 
 const Screen* ScreenManager::FindScreen(ScreenId id) const {
-  if (id.number < 1 || id.number > kScreenCount) return nullptr;
+  if (id.number < 1 || id.number >= static_cast<int>(screens_.size())) return nullptr;
   return screens_[static_cast<std::size_t>(id.number)].get();
 }
 

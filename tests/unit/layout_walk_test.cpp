@@ -22,7 +22,7 @@ std::string Joined(const std::vector<std::string>& problems) {
 TEST(LayoutWalk, EveryLayoutIsSoundAndEveryScreenIsDefined) {
   const ScreenCatalog catalog = GatherGameScreens();
   EXPECT_TRUE(catalog.Problems().empty()) << Joined(catalog.Problems());
-  for (int n = 1; n <= kScreenCount; ++n) {
+  for (int n = 1; n <= kGameScreenCount; ++n) {
     const ScreenLayout* layout = catalog.Find(ScreenId{n});
     ASSERT_NE(layout, nullptr) << "Form" << n;
     for (const ElementDef& e : layout->elements) {
