@@ -39,11 +39,18 @@ struct ElementDef {
   std::source_location defined_at;  // where the layout table made it, for the layout checks
 };
 
-// A reference to one element of one screen, as handlers name it: Form5.Label42.
+// A reference to one element of one screen, as handlers name it: Form5.Label42. It
+// remembers where it was written, so a reference to nothing names its file and line.
 struct ElementRef {
   ScreenId screen;
   std::string_view element;
-  friend bool operator==(const ElementRef&, const ElementRef&) = default;
+  // Where it was written. Kept as file and line rather than a std::source_location,
+  // which GCC 12 places in a section it may discard for inline constants.
+  const char* written_in = std::source_location::current().file_name();
+  unsigned written_on = std::source_location::current().line();
+  friend constexpr bool operator==(const ElementRef& a, const ElementRef& b) {
+    return a.screen == b.screen && a.element == b.element;
+  }
 };
 
 // Builders that keep the layout tables short and readable.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "assets/picture_catalog.h"
+#include "framework/source_place.h"
 
 namespace zerathon {
 namespace {
@@ -37,26 +38,16 @@ bool Focusable(ElementKind kind) {
   return kind == ElementKind::TextBox || kind == ElementKind::PictureBox;
 }
 
-// "campaign/command_screen.cpp:51": the last folder and the file, enough to find it.
-std::string WhereText(const std::source_location& where) {
-  const std::string_view path = where.file_name();
-  if (path.empty()) return "an unknown place";
-  std::size_t cut = path.rfind('/');
-  if (cut != std::string_view::npos && cut > 0) cut = path.rfind('/', cut - 1);
-  const std::string_view file = cut == std::string_view::npos ? path : path.substr(cut + 1);
-  return std::string(file) + ":" + std::to_string(where.line());
-}
-
 }  // namespace
 
 std::vector<std::string> LayoutProblems(const ScreenLayout& layout) {
   std::vector<std::string> problems;
   const std::string screen = ScreenName(layout.id);
   auto problem = [&](const std::string& what) {
-    problems.push_back(screen + " (" + WhereText(layout.defined_at) + "): " + what);
+    problems.push_back(screen + " (" + SourcePlace(layout.defined_at) + "): " + what);
   };
   auto element_problem = [&](const ElementDef& e, const std::string& what) {
-    problems.push_back(screen + "." + std::string(e.name) + " (" + WhereText(e.defined_at) + "): " + what);
+    problems.push_back(screen + "." + std::string(e.name) + " (" + SourcePlace(e.defined_at) + "): " + what);
   };
 
   if (layout.id.number < 1) problem("no such screen number");
@@ -107,8 +98,8 @@ void ScreenCatalog::Add(ScreenLayout layout, std::source_location where) {
   if (static_cast<std::size_t>(layout.id.number) >= layouts_.size()) layouts_.resize(layout.id.number + 1);
   auto& slot = layouts_[static_cast<std::size_t>(layout.id.number)];
   if (slot) {
-    problems_.push_back(ScreenName(layout.id) + " (" + WhereText(where) + "): is defined twice, first at " +
-                        WhereText(slot->defined_at));
+    problems_.push_back(ScreenName(layout.id) + " (" + SourcePlace(where) + "): is defined twice, first at " +
+                        SourcePlace(slot->defined_at));
     return;
   }
   slot = std::make_unique<ScreenLayout>(std::move(layout));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/source_place.h"
 #include "framework/stacking.h"
 
 namespace zerathon {
@@ -69,7 +70,8 @@ Element& ScreenManager::Resolve(ElementRef ref, ElementKind kind) {
   // never creates a screen.
   const auto def = std::find_if(layout->elements.begin(), layout->elements.end(),
                                  [&](const ElementDef& e) { return e.name == ref.element; });
-  const std::string full = ScreenName(ref.screen) + "." + std::string(ref.element);
+  const std::string full =
+      ScreenName(ref.screen) + "." + std::string(ref.element) + " (named at " + SourcePlace(ref.written_in, ref.written_on) + ")";
   if (def == layout->elements.end()) throw std::logic_error(full + " does not exist");
   if (def->kind != kind) throw std::logic_error(full + " is not " + KindName(kind));
   Screen& screen = Ensure(ref.screen);
@@ -238,7 +240,8 @@ void ScreenManager::ClickElement(ElementRef element) {
   }
   const Element* e = screen->Find(element.element);
   if (e == nullptr) {
-    throw std::logic_error(ScreenName(element.screen) + "." + std::string(element.element) + " does not exist");
+    throw std::logic_error(ScreenName(element.screen) + "." + std::string(element.element) + " (named at " +
+                           SourcePlace(element.written_in, element.written_on) + ") does not exist");
   }
   const Rect& b = e->def->box;
   Click(Point{screen->origin.x + b.left + b.width / 2, screen->origin.y + b.top + b.height / 2});
