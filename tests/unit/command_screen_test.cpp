@@ -7,7 +7,6 @@
 #include "campaign/sector_catalog.h"
 #include "campaign/sector_map.h"
 #include "campaign/ship_movement.h"
-#include "economy/economy_screens.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon::testing {
@@ -114,15 +113,15 @@ TEST_F(CommandScreenTest, FieldsHoldTheirCreationValues) {
   EXPECT_EQ(picture_name(SectorPicture), "sector_sol");
   EXPECT_EQ(picture_name(CargoPicture), "cargo_empty");
   EXPECT_EQ(picture_name({Form5, "Picture5"}), "player_emblem");
-  EXPECT_EQ(picture_name({Form5, "Picture1"}), "starship_button");
+  EXPECT_EQ(picture_name(StarshipButton), "starship_button");
   EXPECT_EQ(screens.FindScreen(Form5)->origin, (Point{0, 0}));  // centred on 1024x768
 }
 
 TEST_F(CommandScreenTest, QuitCommandsOpenTheirConfirmations) {
   StartCampaign();
-  Click({Form5, "Label33"});
+  Click(campaign::QuitToMainMenuCommand);
   EXPECT_TRUE(Visible(Form29));
-  Click({Form5, "Label36"});
+  Click(campaign::QuitGameCommand);
   EXPECT_TRUE(Visible(Form2));
   EXPECT_TRUE(Visible(Form5));
   Click({Form2, "Picture1"});
@@ -142,10 +141,10 @@ TEST_F(CommandScreenTest, ElementsWithoutActionChangeNothing) {
 
 TEST_F(CommandScreenTest, CancellingTheReturnToMenuChangesNothing) {
   StartCampaign();
-  Click({Form5, "Label33"});
+  Click(campaign::QuitToMainMenuCommand);
   screens.Hide(Form29);
   const std::vector<std::string> before = Snapshot();
-  Click({Form5, "Label33"});
+  Click(campaign::QuitToMainMenuCommand);
   Click({Form29, "Picture2"});
   EXPECT_EQ(Snapshot(), before);
   EXPECT_TRUE(Visible(Form5));

@@ -1,11 +1,12 @@
 // Calling home and the unknown object: which screens open and close.
 #include "campaign/campaign_state.h"
+#include "campaign/command_screen.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon {
 namespace {
 
-constexpr ElementRef kCommunicate{Form5, "Label64"};
+constexpr ElementRef kCommunicate = campaign::CommunicateCommand;
 
 class CommunicationsTest : public testing::TestGame {
  protected:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "campaign/campaign_state.h"
+#include "campaign/command_screen.h"
 #include "campaign/sector_catalog.h"
 #include "comms/mission_script.h"
 #include "comms/mission_steps.h"
@@ -21,8 +22,8 @@ using campaign::CurrentLocation;
 using campaign::ResearchPoints;
 using campaign::ShieldStrength;
 
-constexpr ElementRef kScan{Form5, "Label60"};
-constexpr ElementRef kQuitToMenu{Form5, "Label33"};
+constexpr ElementRef kScan = campaign::ScanSectorCommand;
+constexpr ElementRef kQuitToMenu = campaign::QuitToMainMenuCommand;
 constexpr ElementRef kConfirmQuitToMenu{Form29, "Picture1"};
 constexpr ElementRef kGameOverConfirm{Form21, "Picture2"};
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "campaign/campaign_state.h"
+#include "campaign/command_screen.h"
 #include "campaign/sector_catalog.h"
 #include "framework/picture_stores.h"
 #include "tests/support/test_game.h"
@@ -129,7 +130,7 @@ TEST_F(SaveFileTest, LinesHoldTheFieldsExactlyInTheirOrder) {
 TEST_F(SaveFileTest, SaveGameRightAfterTheStartWritesTheStartingCampaign) {
   ScopedEnv xdg("XDG_DATA_HOME", folder.c_str());
   StartCampaign("Kay", "1,500");
-  Click({Form5, "Label34"});
+  Click(campaign::SaveGameCommand);
   EXPECT_FALSE(Visible(kSaveFailedNotice));
   const SectorEntry& home = HomeSector();
   const std::string expected = "\"Kay\"\r\n\"1,500\"\r\n\"N/A\"\r\n\"N/A\"\r\n\"N/A\"\r\n"
@@ -222,7 +223,7 @@ TEST_F(SaveFileTest, SaveGameWithoutAHomeFolderShowsTheNotice) {
   ScopedEnv xdg("XDG_DATA_HOME", nullptr);
   ScopedEnv home("HOME", nullptr);
   StartCampaign("Kay", "5000");
-  Click({Form5, "Label34"});
+  Click(campaign::SaveGameCommand);
   EXPECT_TRUE(Visible(kSaveFailedNotice));
   EXPECT_EQ(screens.Caption({kSaveFailedNotice, "Label1"}), "The game could not be saved.");
   Click({kSaveFailedNotice, "Picture1"});
