@@ -1,13 +1,13 @@
 #include "app/game_catalog.h"
 
 #include "campaign/command_screen.h"
+#include "campaign/picture_stores.h"
 #include "campaign/sector_actions.h"
 #include "campaign/ship_movement.h"
 #include "comms/communications.h"
 #include "comms/ion_storm_mission.h"
 #include "economy/economy_screens.h"
 #include "economy/small_craft_shop.h"
-#include "framework/picture_stores.h"
 #include "frontend/setup_screens.h"
 #include "frontend/title_screens.h"
 
@@ -15,7 +15,7 @@ namespace zerathon {
 
 ScreenCatalog GatherGameScreens() {
   ScreenCatalog catalog;
-  AddPictureStores(catalog);
+  campaign::AddPictureStores(catalog);
   frontend::AddTitleScreens(catalog);
   frontend::AddSetupScreens(catalog);
   // The command screen's ship commands open the economy's screens.

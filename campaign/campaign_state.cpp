@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "campaign/number_text.h"
+#include "campaign/picture_stores.h"
 #include "campaign/sector_catalog.h"
-#include "framework/picture_stores.h"
 
 namespace zerathon::campaign {
 

@@ -1,9 +1,9 @@
 #include "economy/starship_sale.h"
 
 #include "campaign/campaign_state.h"
+#include "campaign/picture_stores.h"
 #include "economy/starship_classes.h"
 #include "framework/notice_layout.h"
-#include "framework/picture_stores.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::economy {
@@ -19,7 +19,7 @@ void SellStarship(ScreenManager& screens) {
   const ShipClassRow* ship = FindStarshipClass(screens.Caption(campaign::StarshipClass));
   if (ship != nullptr && campaign::AddToNumber(screens, campaign::Credits, ship->credit_price)) {
     screens.SetCaption(campaign::StarshipClass, campaign::kNoStarship);
-    campaign::CopyPicture(screens, kEmptyStorePicture, campaign::StarshipPicture);
+    campaign::CopyPicture(screens, campaign::kEmptyStorePicture, campaign::StarshipPicture);
     screens.SetCaption(campaign::ShieldStrength, campaign::kNotAvailable);
     screens.SetCaption(campaign::TorpedoStrength, campaign::kNotAvailable);
     screens.SetCaption(campaign::BlasterStrength, campaign::kNotAvailable);

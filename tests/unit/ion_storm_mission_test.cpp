@@ -8,10 +8,10 @@
 
 #include "campaign/campaign_state.h"
 #include "campaign/command_screen.h"
+#include "campaign/picture_stores.h"
 #include "campaign/sector_catalog.h"
 #include "comms/mission_script.h"
 #include "comms/mission_steps.h"
-#include "framework/picture_stores.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon {
@@ -99,7 +99,7 @@ class IonStormMission : public testing::TestGame {
     EXPECT_EQ(screens.Caption(campaign::SectorInfoText), home.info);
     EXPECT_EQ(screens.Caption(campaign::ScienceReport), home.science);
     EXPECT_EQ(screens.Caption(campaign::TacticalReport), home.tactical);
-    EXPECT_EQ(screens.GetPicture(campaign::SectorPicture), screens.GetPicture(kSolStorePicture));
+    EXPECT_EQ(screens.GetPicture(campaign::SectorPicture), screens.GetPicture(campaign::kSolStorePicture));
   }
 
   std::vector<std::string> TextFields() {

@@ -12,8 +12,8 @@
 
 #include "campaign/campaign_state.h"
 #include "campaign/command_screen.h"
+#include "campaign/picture_stores.h"
 #include "campaign/sector_catalog.h"
-#include "framework/picture_stores.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon::testing {
@@ -109,7 +109,7 @@ TEST_F(SaveFileTest, LinesHoldTheFieldsExactlyInTheirOrder) {
   screens.SetCaption(TacticalReport, "tactical");
   screens.SetCaption(SectorInfoText, "info");
   CopyPicture(screens, {Form18, "Picture1"}, StarshipPicture);
-  CopyPicture(screens, kEmptyStorePicture, CargoPicture);
+  CopyPicture(screens, campaign::kEmptyStorePicture, CargoPicture);
   EXPECT_EQ(SaveFileContents(screens),
             "\"Kay \"Ace\" Ødegård\"\r\n"
             "\"1,250\"\r\n"
