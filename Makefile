@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: run build test test-asan bench art contact-sheet gallery deps clean install package
+.PHONY: run build test test-asan bench art contact-sheet gallery golden deps clean install package
 
 deps:
 	@scripts/install-deps
@@ -52,6 +52,13 @@ art: deps
 # Every screen drawn to a PNG under build/gallery, for reviewing layouts and texts.
 gallery: build
 	./$(BUILD)/screen_gallery $(BUILD)/gallery
+
+# Writes the kept dump of every screen layout anew, for when a layout is meant to
+# change; review the difference with git diff before committing it.
+golden: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target screen_dump
+	./$(BUILD)/screen_dump tests/golden/screens.txt
 
 contact-sheet: art
 	tools/artgen/contact_sheet.sh docs/contact_sheet.png

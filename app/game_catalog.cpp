@@ -1,30 +1,39 @@
 #include "app/game_catalog.h"
 
 #include "campaign/command_screen.h"
+#include "campaign/picture_stores.h"
 #include "campaign/sector_actions.h"
 #include "campaign/ship_movement.h"
 #include "comms/communications.h"
 #include "comms/ion_storm_mission.h"
 #include "economy/economy_screens.h"
 #include "economy/small_craft_shop.h"
-#include "framework/picture_stores.h"
 #include "frontend/setup_screens.h"
 #include "frontend/title_screens.h"
 
 namespace zerathon {
 
-ScreenCatalog BuildGameCatalog() {
+ScreenCatalog GatherGameScreens() {
   ScreenCatalog catalog;
-  AddPictureStores(catalog);
+  campaign::AddPictureStores(catalog);
   frontend::AddTitleScreens(catalog);
   frontend::AddSetupScreens(catalog);
-  campaign::AddCommandScreens(catalog);
+  // The command screen's ship commands open the economy's screens.
+  campaign::AddCommandScreens(catalog, {.starship_button = economy::OnStarshipButton,
+                                        .repair = economy::OnRepairShip,
+                                        .refit = economy::OnRefitShip});
   campaign::AddMovementScreens(catalog);
   campaign::AddSectorActionScreens(catalog);
   economy::AddEconomyScreens(catalog);
   economy::AddSmallCraftShop(catalog);
   comms::AddCommunicationScreens(catalog);
   comms::AddMissionScreens(catalog);
+  return catalog;
+}
+
+ScreenCatalog BuildGameCatalog() {
+  ScreenCatalog catalog = GatherGameScreens();
+  catalog.ThrowIfUnsound();
   return catalog;
 }
 

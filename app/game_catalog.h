@@ -4,6 +4,14 @@
 
 namespace zerathon {
 
+// Form1 to Form60: Form60 is the save failure notice; the other 59 are the game's
+// designed screens.
+inline constexpr int kGameScreenCount = 60;
+
+// Every screen layout, problems and all: the layout walk lists what is wrong.
+ScreenCatalog GatherGameScreens();
+
+// Every screen layout; throws std::logic_error listing every problem when one is unsound.
 ScreenCatalog BuildGameCatalog();
 
 }  // namespace zerathon

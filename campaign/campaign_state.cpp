@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "campaign/number_text.h"
+#include "campaign/picture_stores.h"
 #include "campaign/sector_catalog.h"
-#include "framework/picture_stores.h"
 
 namespace zerathon::campaign {
 
@@ -26,8 +26,8 @@ void CopyPicture(ScreenManager& screens, ElementRef from_store, ElementRef to_fi
 }
 
 void ResetCampaign(ScreenManager& screens) {
-  screens.SetText({Form3, "Text1"}, "");
-  screens.SetText({Form3, "Text2"}, "");
+  screens.SetText(kNameEntry, "");
+  screens.SetText(kCreditsEntry, "");
   screens.SetCaption(PlayerName, "");
   screens.SetCaption(Credits, "");
   screens.SetCaption(StarshipClass, kNoStarship);

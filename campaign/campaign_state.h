@@ -28,6 +28,11 @@ inline constexpr ElementRef StarshipPicture{Form5, "Picture2"};
 inline constexpr ElementRef SectorPicture{Form5, "Picture3"};
 inline constexpr ElementRef CargoPicture{Form5, "Picture4"};
 
+// The commander setup's entries (Form3): the campaign start reads them and the reset
+// empties them.
+inline constexpr ElementRef kNameEntry{Form3, "Text1"};
+inline constexpr ElementRef kCreditsEntry{Form3, "Text2"};
+
 // Markers of absent values, compared whole and case-sensitively.
 inline constexpr std::string_view kNoStarship = "None";
 inline constexpr std::string_view kNotAvailable = "N/A";

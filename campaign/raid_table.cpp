@@ -4,13 +4,14 @@
 #include <array>
 
 #include "campaign/campaign_state.h"
+#include "campaign/sector_catalog.h"
 
 namespace zerathon::campaign {
 namespace {
 
 constexpr std::array<std::string_view, 1> kNoShip{kNotAvailable};
 // The seven sectors that start with no owner, and home.
-constexpr std::array<std::string_view, 8> kRestricted{"A3", "C4", "B4", "A4", "D5", "C5", "B5", "A5"};
+constexpr std::array<std::string_view, 8> kRestricted{"A3", "C4", "B4", "A4", "D5", "C5", "B5", kHomeSector};
 constexpr std::array<std::string_view, 3> kRich{"C1", "E4", "E3"};
 constexpr std::array<std::string_view, 6> kMiddling{"A1", "C2", "B2", "E1", "D1", "B1"};
 constexpr std::array<std::string_view, 8> kPoor{"A2", "D4", "D3", "E5", "E2", "C3", "B3", "D2"};

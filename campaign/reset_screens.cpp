@@ -29,7 +29,7 @@ ScreenLayout ReturnToMenuConfirmation() {
       MakeLabel("Label1", {32, 16, 313, 105}, Vorunda(27.75), kWhite,
                 "Are you sure you want to exit the current game and go to the main menu", Align::Centre),
       MakePicture("Picture1", {112, 136, 65, 33}, "check_mark", ConfirmReturnToMenu),
-      MakePicture("Picture2", {208, 136, 65, 33}, "no_entry", HideScreen<Form29>),
+      MakePicture("Picture2", {208, 136, 65, 33}, "no_entry", Hides(Form29)),
   };
   return s;
 }

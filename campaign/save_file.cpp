@@ -29,7 +29,7 @@ ScreenLayout SaveFailedNoticeScreen() {
   return NoticeLayout({.id = kSaveFailedNotice, .width = 330, .height = 153,
                        .frame = {8, 8, 313, 137}, .message = {24, 16, 281, 81}, .points = 27.75,
                        .text = "The game could not be saved.",
-                       .confirm_at = {132, 104}, .on_confirm = HideScreen<kSaveFailedNotice>});
+                       .confirm_at = {132, 104}, .on_confirm = Hides(kSaveFailedNotice)});
 }
 
 std::string SaveFileContents(ScreenManager& screens) {
@@ -52,11 +52,7 @@ std::optional<std::filesystem::path> SavePathFor(const char* xdg_data_home, cons
 }
 
 std::optional<std::filesystem::path> DefaultSavePath() {
-#ifdef _WIN32
-  return std::filesystem::path("c:\\Zerathon\\savegame.dat");
-#else
   return SavePathFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-#endif
 }
 
 bool SaveCampaign(ScreenManager& screens, const std::filesystem::path& file) {

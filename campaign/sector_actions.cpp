@@ -2,30 +2,27 @@
 
 #include "campaign/campaign_state.h"
 #include "campaign/raid_table.h"
+#include "campaign/sector_catalog.h"
+#include "campaign/sector_map.h"
 #include "framework/notice_layout.h"
 
 namespace zerathon::campaign {
 namespace {
 
-// The home sector's square and code label on the command screen's map.
-constexpr ElementRef kHomeSquare{Form5, "Shape15"};
-constexpr ElementRef kHomeCodeLabel{Form5, "Label9"};
-
-constexpr std::string_view kHomeSector = "A5";
 constexpr std::string_view kIonStormSector = "C4";
 
 ScreenLayout RegulationsNotice() {
   return NoticeLayout({.id = Form17, .width = 312, .height = 131,
                        .frame = {8, 8, 297, 113}, .message = {43, 16, 225, 57},
                        .text = "That is strictly against Armada regulations.",
-                       .confirm_at = {123, 80}, .on_confirm = HideScreen<Form17>});
+                       .confirm_at = {123, 80}, .on_confirm = Hides(Form17)});
 }
 
 ScreenLayout NoShipToBombardNotice() {
   return NoticeLayout({.id = Form19, .width = 312, .height = 161,
                        .frame = {8, 8, 297, 145}, .message = {45, 24, 225, 81},
                        .text = "You do not have a Starship to bombard the sector with!",
-                       .confirm_at = {128, 112}, .on_confirm = HideScreen<Form19>,
+                       .confirm_at = {128, 112}, .on_confirm = Hides(Form19),
                        .placement = Placement::SystemDefault});
 }
 
@@ -33,7 +30,7 @@ ScreenLayout RaidSuccessNotice() {
   return NoticeLayout({.id = Form25, .width = 280, .height = 121,
                        .frame = {8, 8, 265, 105}, .message = {16, 16, 249, 65}, .points = 36,
                        .text = "Raid succesful", .confirm_at = {107, 72},
-                       .on_confirm = HideScreen<Form25>});
+                       .on_confirm = Hides(Form25)});
 }
 
 // Never shown: a raid cannot fail. Its frame keeps the margins of Form25.
@@ -41,7 +38,7 @@ ScreenLayout RaidFailureNotice() {
   return NoticeLayout({.id = Form26, .width = 280, .height = 111,
                        .frame = {8, 8, 265, 95}, .message = {16, 16, 249, 65}, .points = 32.25,
                        .text = "Raid unsuccesful", .confirm_at = {108, 64},
-                       .on_confirm = HideScreen<Form26>});
+                       .on_confirm = Hides(Form26)});
 }
 
 // Never shown: there is no loading. Its check mark does nothing; its frame keeps
@@ -53,7 +50,7 @@ ScreenLayout LoadConfirmation() {
       MakeLabel("Label1", {21, 24, 273, 81}, Vorunda(21.75), colors::kWhite,
                 "Are you sure you want to load the game you have saved?", Align::Centre),
       MakePicture("Picture1", {87, 112, 65, 33}, "check_mark"),
-      MakePicture("Picture7", {159, 112, 65, 33}, "no_entry", HideScreen<Form49>),
+      MakePicture("Picture7", {159, 112, 65, 33}, "no_entry", Hides(Form49)),
   };
   return layout;
 }
@@ -78,8 +75,7 @@ void OnScanSector(ScreenManager& screens) {
 }
 
 void OnCedeSector(ScreenManager& screens) {
-  screens.SetFillColor(kHomeSquare, colors::kBlack);
-  screens.SetBackColor(kHomeCodeLabel, colors::kBlack);
+  PaintSector(screens, *FindMapSector(kHomeSector), kNoOwnerColour);
   screens.Show(Form21);
 }
 

@@ -97,7 +97,7 @@ constexpr std::string_view kC4Tactical =
 constexpr double kIonStormShieldLoss = 2;
 
 constexpr std::array<SectorEntry, 8> kCatalog{{
-    {"A5", kA5Info, kA5Science, kNoHostiles, {Form18, "Picture5"}, 0},
+    {kHomeSector, kA5Info, kA5Science, kNoHostiles, {Form18, "Picture5"}, 0},
     {"B5", kB5Info, kB5Science, kNoHostiles, {Form18, "Picture6"}, 0},
     {"C5", kC5Info, kC5Science, kC5Tactical, {Form18, "Picture10"}, 0},
     {"D5", kD5Info, kD5Science, kD5Tactical, {Form18, "Picture14"}, 0},

@@ -8,6 +8,10 @@
 
 namespace zerathon::campaign {
 
+// The home system: where ships are bought, where missions end and the one sector the
+// Accord holds at the start.
+inline constexpr std::string_view kHomeSector = "A5";
+
 struct SectorEntry {
   std::string_view code;          // as typed and as stored in CurrentLocation
   std::string_view info;          // SectorInfoText
@@ -23,7 +27,7 @@ std::span<const SectorEntry> SectorCatalog();
 // The entry whose code equals `code` exactly (whole text, case-sensitive), or nullptr.
 const SectorEntry* FindSector(std::string_view code);
 
-// The home system A5: what the command screen starts with and returns to.
+// The home system's entry: what the command screen starts with and returns to.
 const SectorEntry& HomeSector();
 
 // SectorInfoText, ScienceReport and TacticalReport <- the entry's texts, in that order.

@@ -38,7 +38,7 @@ ScreenLayout DestinationPrompt() {
       MakeFrame("Shape2", {72, 80, 169, 49}),
       MakeTextEntry("Text1", {80, 88, 153, 33}, Vorunda(27.75)),
       MakePicture("Picture2", {83, 136, 65, 33}, "check_mark", MoveToTypedSector),
-      MakePicture("Picture1", {155, 136, 65, 33}, "no_entry", HideScreen<Form14>),
+      MakePicture("Picture1", {155, 136, 65, 33}, "no_entry", Hides(Form14)),
   };
   s.focus_order = {"Text1", "Picture2", "Picture1"};
   return s;
@@ -48,7 +48,7 @@ ScreenLayout NoShipToMoveNotice() {
   return NoticeLayout({.id = Form15, .width = 338, .height = 153,
                        .frame = {8, 8, 321, 137}, .message = {40, 24, 249, 65}, .points = 27.75,
                        .text = "No starship available to be moved",
-                       .confirm_at = {136, 104}, .button = "Picture2", .on_confirm = HideScreen<Form15>});
+                       .confirm_at = {136, 104}, .button = "Picture2", .on_confirm = Hides(Form15)});
 }
 
 }  // namespace

@@ -10,22 +10,21 @@ namespace zerathon::comms {
 namespace {
 
 constexpr std::string_view kCommsOfficer = "Communications Officer:";
-constexpr std::string_view kOpenChannel =
+constexpr char kOpenChannel[] =
     "   I have an open communications channel with the following locations . . .";
 constexpr std::string_view kCommsPortrait = "portrait_comms";
 constexpr FontStyle kContactFont = Vorunda(24);
 
 // The standing orders; the long runs of blanks start each part on a new line.
-const std::string& StandingOrdersText() {
-  static const std::string text =
+std::string StandingOrdersText() {
+  return
       "Admiral, your starship is signed up for unassigned maneuvers in space.   "
       "You may go where you wish, make peace with other races and quell any problems "
       "that might occur." +
-      std::string(90, ' ') +
+      Blanks(90) +
       "Be sure to contact Armada if anything major arises.   "
       "We'd like to be kept aprised of any situations." +
-      std::string(74, ' ') + "Armada out.";
-  return text;
+      Blanks(74) + "Armada out.";
 }
 
 void ShowStandingOrders(ScreenManager& s) { s.Show(Form24); }  // Form12 stays beneath
@@ -53,7 +52,7 @@ ScreenLayout ContactsScreen() {
       .speaker_at = {40, 16}, .speaker = kCommsOfficer,
       .portrait = OfficerPortrait("Picture14", {40, 48}, kCommsPortrait),
       .text_box = {136, 56, 369, 49}, .text = kOpenChannel,
-      .button = NoEntryButton("Picture1", {231, 280}, HideScreen<Form12>),
+      .button = NoEntryButton("Picture1", {231, 280}, Hides(Form12)),
       .choices = {
           {"Label3", {164, 120, 201, 33}, kContactFont, "Armada Command", Align::Centre, ShowStandingOrders},
           {"Label4", {168, 160, 193, 33}, kContactFont, "Armada Academy", Align::Centre, CallAcademy},
@@ -74,7 +73,7 @@ ScreenLayout AcademyScreen() {
       MakeLabel("Label2", {64, 144, 297, 25}, Vorunda(20.25), colors::kBlue,
                 "Beam Down to Armada Academy", Align::Left, BeamDownToAcademy),
       MakeLabel("Label3", {104, 176, 217, 25}, Vorunda(20.25), colors::kBlue,
-                "Stay aboard your vessel", Align::Centre, HideScreen<Form13>),
+                "Stay aboard your vessel", Align::Centre, Hides(Form13)),
   };
   return s;
 }
@@ -93,7 +92,7 @@ ScreenLayout StandingOrdersScreen() {
       .speaker_at = {48, 16}, .speaker = "Message from Armada:",
       .portrait = OfficerPortrait("Picture1", {48, 56}, "portrait_admiral"),
       .text_box = {136, 56, 369, 265}, .text = StandingOrdersText(),
-      .button = ConfirmButton("Picture2", {232, 336}, HideScreen<Form24>),
+      .button = ConfirmButton("Picture2", {232, 336}, Hides(Form24)),
   });
 }
 
@@ -105,7 +104,7 @@ ScreenLayout UnknownObjectContactScreen() {
       .portrait = OfficerPortrait("Picture14", {40, 48}, kCommsPortrait),
       .text_box = {136, 56, 369, 49}, .text = kOpenChannel,
       // A no-entry button closes its screen, as on the contacts screen.
-      .button = NoEntryButton("Picture1", {231, 192}, HideScreen<Form34>),
+      .button = NoEntryButton("Picture1", {231, 192}, Hides(Form34)),
       .choices = {
           {"Label3", {181, 136, 165, 33}, kContactFont, "Unknown Object", Align::Centre, HailUnknownObject},
       },
@@ -122,7 +121,7 @@ ScreenLayout UnknownObjectReportScreen() {
       .text = "   The object is not responding to any of our hails, sir.   I am trying lingua-scan "
               "now.   It's emitting strange energy pulses through space.   It's jamming up the "
               "subspace channels.",
-      .button = ConfirmButton("Picture2", {231, 184}, HideScreen<Form35>),
+      .button = ConfirmButton("Picture2", {231, 184}, Hides(Form35)),
   });
 }
 

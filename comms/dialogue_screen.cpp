@@ -19,7 +19,7 @@ ScreenLayout BuildDialogueScreen(const DialogueScreen& d) {
   e.push_back(MakeLabel("Label1", {d.speaker_at.x, d.speaker_at.y, kSpeakerWidth, kSpeakerHeight},
                         kDialogueFont, colors::kWhite, d.speaker));
   e.push_back(MakePicture(d.portrait.name, d.portrait.box, d.portrait.picture));
-  e.push_back(MakeLabel("Label2", d.text_box, kDialogueFont, colors::kWhite, d.text));
+  e.push_back(MakeLabel("Label2", d.text_box, kDialogueFont, colors::kWhite, layout.Keep(d.text)));
   for (const DialogueChoice& c : d.choices) {
     e.push_back(MakeLabel(c.name, c.box, c.font, colors::kBlue, c.caption, c.align, c.on_click));
   }

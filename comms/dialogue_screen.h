@@ -17,9 +17,11 @@
 //     });
 //   }
 //
-// Texts are string views: they must outlive the catalogue (string literals, or
-// static std::strings for captions built with long runs of blanks).
+// The spoken text is owned by the description and kept by the layout it becomes, so
+// it may be built at run time (Blanks below).
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,10 +68,14 @@ struct DialogueScreen {
   std::string_view speaker;
   DialoguePortrait portrait;
   Rect text_box;              // Label2
-  std::string_view text;
+  std::string text;
   std::optional<DialogueButton> button;  // below the text, if any
   std::vector<DialogueChoice> choices;   // blue labels, if any
 };
+
+// A run of blanks inside a spoken text: a long one pushes the next sentence onto a
+// new line.
+inline std::string Blanks(std::size_t count) { return std::string(count, ' '); }
 
 // The full layout: frame, speaker, portrait, text, then choices and button.
 ScreenLayout BuildDialogueScreen(const DialogueScreen& screen);

@@ -1,9 +1,6 @@
 #include "comms/ion_storm_mission.h"
 
-#include <array>
-#include <span>
-#include <stdexcept>
-#include <utility>
+#include <vector>
 
 #include "campaign/campaign_state.h"
 #include "comms/dialogue_screen.h"
@@ -13,46 +10,19 @@
 namespace zerathon::comms {
 namespace {
 
-// Each button needs a handler of its own, and a handler takes nothing but the
-// screen manager: so one handler per table row is made from its row number.
-using StepsOf = std::span<const MissionStep> (*)(std::size_t row);
-
-std::span<const MissionStep> ConfirmSteps(std::size_t row) { return MissionScreens()[row].on_confirm; }
-std::span<const MissionStep> ChoiceSteps(std::size_t row) { return MissionChoices()[row].steps; }
-
-template <StepsOf Steps, std::size_t Row>
-void RunRow(ScreenManager& screens) {
-  RunSteps(screens, Steps(Row));
+// The handler of a button or choice: runs its steps from the script.
+Handler Runs(const std::vector<MissionStep>& steps) {
+  return [&steps](ScreenManager& screens) { RunSteps(screens, steps); };
 }
 
-template <StepsOf Steps, std::size_t... Rows>
-constexpr std::array<Handler, sizeof...(Rows)> RowHandlers(std::index_sequence<Rows...>) {
-  return {&RunRow<Steps, Rows>...};
-}
-
-constexpr auto kConfirmHandlers = RowHandlers<ConfirmSteps>(std::make_index_sequence<kMissionScreenCount>{});
-constexpr auto kChoiceHandlers = RowHandlers<ChoiceSteps>(std::make_index_sequence<kMissionChoiceCount>{});
-
-ScreenLayout MissionLayout(std::size_t row) {
-  const MissionScreen& m = MissionScreens()[row];
-  DialogueScreen d{.id = m.id,
-                   .width = m.width,
-                   .height = m.height,
-                   .frame = m.frame,
-                   .speaker_at = m.speaker_at,
-                   .speaker = m.speaker,
-                   .portrait = m.portrait,
-                   .text_box = m.text_box,
-                   .text = m.text};
-  if (m.confirm_at) d.button = ConfirmButton("Picture2", *m.confirm_at, kConfirmHandlers[row]);
-  const std::span<const MissionChoice> choices = MissionChoices();
-  for (std::size_t c = 0; c < choices.size(); ++c) {
-    if (choices[c].screen != m.id) continue;
-    d.choices.push_back({choices[c].name, choices[c].box, Vorunda(20.25), choices[c].caption, Align::Centre,
-                         kChoiceHandlers[c]});
+ScreenLayout MissionLayout(const MissionScreen& m) {
+  DialogueScreen d = m.dialogue;
+  if (d.button) d.button->on_click = Runs(m.on_confirm);
+  for (const MissionChoice& c : m.choices) {
+    d.choices.push_back({c.name, c.box, Vorunda(20.25), c.caption, Align::Centre, Runs(c.steps)});
   }
   ScreenLayout layout = BuildDialogueScreen(d);
-  if (m.id == Form36) layout.on_load = OnIonStormFirstScan;
+  if (d.id == Form36) layout.on_load = OnIonStormFirstScan;
   return layout;
 }
 
@@ -74,12 +44,7 @@ void OnIonStormFirstScan(ScreenManager& screens) {
 }
 
 void AddMissionScreens(ScreenCatalog& catalog) {
-  // The handlers above are indexed by row; a table of another length would leave a
-  // row without a handler or a handler without a row.
-  if (MissionScreens().size() != kMissionScreenCount || MissionChoices().size() != kMissionChoiceCount) {
-    throw std::logic_error("the ion storm mission table does not match its handlers");
-  }
-  for (std::size_t row = 0; row < kMissionScreenCount; ++row) catalog.Add(MissionLayout(row));
+  for (const MissionScreen& screen : MissionScreens()) catalog.Add(MissionLayout(screen));
   catalog.Add(TechnologySourceScreen());
 }
 

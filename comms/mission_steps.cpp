@@ -1,8 +1,8 @@
 #include "comms/mission_steps.h"
 
 #include "campaign/campaign_state.h"
+#include "campaign/picture_stores.h"
 #include "campaign/sector_catalog.h"
-#include "framework/picture_stores.h"
 
 namespace zerathon::comms {
 
@@ -10,7 +10,7 @@ void ReturnToHomeSector(ScreenManager& screens) {
   const campaign::SectorEntry& home = campaign::HomeSector();
   screens.SetCaption(campaign::CurrentLocation, home.code);
   campaign::WriteSectorReports(screens, home);
-  campaign::CopyPicture(screens, kSolStorePicture, campaign::SectorPicture);
+  campaign::CopyPicture(screens, campaign::kSolStorePicture, campaign::SectorPicture);
 }
 
 void RunSteps(ScreenManager& screens, std::span<const MissionStep> steps) {

@@ -12,7 +12,7 @@ enum class StepKind {
   AddToField,          // a campaign number field + amount
   HideScreen,
   ShowScreen,
-  ReturnToHomeSector,  // the ship back in A5 with A5's reports and picture
+  ReturnToHomeSector,  // the ship back in the home sector with its reports and picture
   MarkTechnologySource,
 };
 
@@ -28,7 +28,7 @@ constexpr MissionStep Add(ElementRef field, double amount) {
 }
 constexpr MissionStep HideScreen(ScreenId screen) { return {StepKind::HideScreen, {}, 0, screen}; }
 constexpr MissionStep ShowScreen(ScreenId screen) { return {StepKind::ShowScreen, {}, 0, screen}; }
-inline constexpr MissionStep kReturnToA5{StepKind::ReturnToHomeSector};
+inline constexpr MissionStep kReturnHome{StepKind::ReturnToHomeSector};
 inline constexpr MissionStep kMarkTechnologySource{StepKind::MarkTechnologySource};
 
 // The label of the never-shown screen Form59 that the messages from Armada set to
@@ -39,7 +39,7 @@ inline constexpr ElementRef kTechnologySourceMarker{Form59, "Label2"};
 // no number leaves that field as it is; the later steps still run.
 void RunSteps(ScreenManager& screens, std::span<const MissionStep> steps);
 
-// CurrentLocation <- "A5", then A5's three reports, then the Sol picture; whatever
+// CurrentLocation <- the home sector, then its three reports, then the Sol picture; whatever
 // the location was before. It costs nothing.
 void ReturnToHomeSector(ScreenManager& screens);
 

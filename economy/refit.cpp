@@ -1,13 +1,15 @@
 #include "economy/refit.h"
 
 #include <cmath>
-#include <cstddef>
 #include <optional>
+#include <span>
+#include <string>
 
 #include "campaign/campaign_state.h"
 #include "campaign/number_text.h"
+#include "economy/affordability.h"
 #include "economy/economy_screens.h"
-#include "economy/price_test.h"
+#include "economy/price_caption.h"
 #include "economy/refit_upgrades.h"
 #include "framework/notice_layout.h"
 #include "framework/screen_manager.h"
@@ -32,19 +34,29 @@ void BuyUpgrade(ScreenManager& screens, const UpgradeRow& upgrade) {
   screens.SetCaption(upgrade.strength, campaign::FormatNumberText(*strength + upgrade.raise));
 }
 
-// One handler per row of the upgrade table.
-template <std::size_t Row>
-void Upgrade(ScreenManager& screens) {
-  BuyUpgrade(screens, Upgrades()[Row]);
-}
-
 ElementDef RefitText(std::string_view name, Rect box, std::string_view text) {
   return MakeLabel(name, box, Vorunda(20.25), kWhite, text, Align::Centre);
 }
 
-template <std::size_t Row>
-ElementDef UpgradeLabel(Rect box) {
-  return MakeLabel(Upgrades()[Row].label, box, Vorunda(20.25), kBlue, "Upgrade", Align::Centre, Upgrade<Row>);
+// "Fusion Torpedoes +5 Damage": what an upgrade raises and by how much.
+std::string UpgradeCaption(const UpgradeRow& row) {
+  return std::string(row.weapon) + " +" + campaign::FormatNumberText(row.raise) + " " + std::string(row.gain);
+}
+
+// A white label of the refit screen: its name and box.
+struct PlacedText {
+  std::string_view name;
+  Rect box;
+};
+
+// The texts above one "Upgrade" label, the price written from the upgrade table.
+void AddUpgradeColumn(ScreenLayout& s, const UpgradeRow& row, PlacedText what, PlacedText cost, PlacedText price,
+                      Rect upgrade) {
+  s.elements.insert(s.elements.end(),
+                    {RefitText(what.name, what.box, s.Keep(UpgradeCaption(row))), RefitText(cost.name, cost.box, "Cost:"),
+                     RefitText(price.name, price.box, s.Keep(PriceCaption(row.cost, kResearchPointsUnit))),
+                     MakeLabel(row.label, upgrade, Vorunda(20.25), kBlue, "Upgrade", Align::Centre,
+                               [&row](ScreenManager& screens) { BuyUpgrade(screens, row); })});
 }
 
 ScreenLayout RefitScreen() {
@@ -55,21 +67,16 @@ ScreenLayout RefitScreen() {
       MakePicture("Picture1", {85, 80, 137, 97}, "refit_torpedo"),
       MakePicture("Picture2", {257, 80, 137, 97}, "refit_blaster"),
       MakePicture("Picture3", {431, 80, 137, 97}, "refit_shield"),
-      // The captions are fixed texts that agree with the upgrade table.
-      RefitText("Label1", {70, 208, 161, 49}, "Fusion Torpedoes +5 Damage"),
-      RefitText("Label2", {67, 264, 161, 25}, "Cost:"),
-      RefitText("Label4", {83, 288, 121, 49}, "200 Research Points"),
-      UpgradeLabel<0>({107, 344, 81, 25}),
-      RefitText("Label5", {271, 208, 113, 49}, "Blasters +3 Damage"),
-      RefitText("Label6", {249, 264, 161, 25}, "Cost:"),
-      RefitText("Label7", {267, 288, 121, 49}, "150 Research Points"),
-      UpgradeLabel<1>({291, 344, 81, 25}),
-      RefitText("Label8", {443, 208, 121, 49}, "Shields +5 Strength"),
-      RefitText("Label9", {427, 264, 161, 25}, "Cost:"),
-      RefitText("Label10", {446, 288, 121, 49}, "50 Research Points"),
-      UpgradeLabel<2>({467, 344, 81, 25}),
-      MakePicture("Picture4", {300, 384, 65, 33}, "no_entry", HideScreen<Form20>),
   };
+  const std::span<const UpgradeRow> upgrades = Upgrades();
+  AddUpgradeColumn(s, upgrades[0], {"Label1", {70, 208, 161, 49}}, {"Label2", {67, 264, 161, 25}},
+                      {"Label4", {83, 288, 121, 49}}, {107, 344, 81, 25});
+  AddUpgradeColumn(s, upgrades[1], {"Label5", {271, 208, 113, 49}}, {"Label6", {249, 264, 161, 25}},
+                      {"Label7", {267, 288, 121, 49}}, {291, 344, 81, 25});
+  AddUpgradeColumn(s, upgrades[2], {"Label8", {443, 208, 121, 49}}, {"Label9", {427, 264, 161, 25}},
+                      {"Label10", {446, 288, 121, 49}}, {467, 344, 81, 25});
+  s.elements.push_back(
+      MakePicture("Picture4", {300, 384, 65, 33}, "no_entry", Hides(Form20)));
   return s;
 }
 
@@ -77,7 +84,7 @@ ScreenLayout ResearchShortfallNotice() {
   return NoticeLayout({.id = Form6, .width = 376, .height = 145,
                        .frame = {8, 8, 361, 129}, .message = {39, 16, 297, 73}, .points = 27.75,
                        .text = "You do not have enough research points to refit",
-                       .confirm_at = {155, 96}, .on_confirm = HideScreen<Form6>,
+                       .confirm_at = {155, 96}, .on_confirm = Hides(Form6),
                        .placement = Placement::SystemDefault});
 }
 
@@ -85,7 +92,7 @@ ScreenLayout NoShipToRefitNotice() {
   return NoticeLayout({.id = Form32, .width = 336, .height = 153,
                        .frame = {8, 8, 321, 137}, .message = {40, 24, 249, 65}, .points = 27.75,
                        .text = "No starship available to be refitted",
-                       .confirm_at = {137, 104}, .button = "Picture2", .on_confirm = HideScreen<Form32>});
+                       .confirm_at = {137, 104}, .button = "Picture2", .on_confirm = Hides(Form32)});
 }
 
 }  // namespace

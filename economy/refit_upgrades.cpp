@@ -9,9 +9,9 @@ namespace zerathon::economy {
 namespace {
 
 constexpr std::array<UpgradeRow, 3> kUpgrades{{
-    {"Label11", 200, campaign::TorpedoStrength, 5},
-    {"Label12", 150, campaign::BlasterStrength, 3},
-    {"Label13", 50, campaign::ShieldStrength, 5},
+    {"Label11", 200, campaign::TorpedoStrength, 5, "Fusion Torpedoes", "Damage"},
+    {"Label12", 150, campaign::BlasterStrength, 3, "Blasters", "Damage"},
+    {"Label13", 50, campaign::ShieldStrength, 5, "Shields", "Strength"},
 }};
 
 }  // namespace

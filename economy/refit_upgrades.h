@@ -14,6 +14,8 @@ struct UpgradeRow {
   double cost;             // research points charged; the test asks for more than cost - 1
   ElementRef strength;     // the campaign field raised
   double raise;
+  std::string_view weapon;  // as the caption names it: "Fusion Torpedoes"
+  std::string_view gain;    // what the raise adds to: "Damage" or "Strength"
 };
 
 // Left to right as the refit screen shows them: torpedoes, blasters, shields.

@@ -35,7 +35,7 @@ ScreenLayout NoShipToRepairNotice() {
   return NoticeLayout({.id = Form31, .width = 336, .height = 153,
                        .frame = {8, 8, 321, 137}, .message = {40, 24, 249, 65}, .points = 27.75,
                        .text = "No starship available to be repaired",
-                       .confirm_at = {140, 104}, .button = "Picture2", .on_confirm = HideScreen<Form31>});
+                       .confirm_at = {140, 104}, .button = "Picture2", .on_confirm = Hides(Form31)});
 }
 
 // Never shown; its buttons have no actions.

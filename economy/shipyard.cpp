@@ -1,12 +1,14 @@
 #include "economy/shipyard.h"
 
-#include <cstddef>
 #include <optional>
+#include <span>
 
 #include "campaign/campaign_state.h"
 #include "campaign/number_text.h"
+#include "campaign/sector_catalog.h"
+#include "economy/affordability.h"
 #include "economy/economy_screens.h"
-#include "economy/price_test.h"
+#include "economy/price_caption.h"
 #include "economy/starship_classes.h"
 #include "framework/notice_layout.h"
 #include "framework/screen_manager.h"
@@ -41,18 +43,12 @@ void Purchase(ScreenManager& screens, const ShipClassRow& ship) {
   screens.SetCaption(campaign::StarshipClass, ship.name);
   screens.SetCaption(campaign::Credits, campaign::FormatNumberText(credits - ship.credit_price));
   screens.SetCaption(campaign::ResearchPoints, campaign::FormatNumberText(*research - ship.research_price));
-  screens.SetCaption(campaign::CurrentLocation, kShipyardSector);
+  screens.SetCaption(campaign::CurrentLocation, campaign::kHomeSector);
   screens.SetCaption(campaign::BlasterStrength, ship.blaster);
   screens.SetCaption(campaign::TorpedoStrength, ship.torpedo);
   screens.SetCaption(campaign::ShieldStrength, ship.shield);
   campaign::CopyPicture(screens, ship.plan_picture, campaign::StarshipPicture);
   screens.Hide(Form7);
-}
-
-// One Buy handler per row of the class table.
-template <std::size_t Row>
-void BuyStarship(ScreenManager& screens) {
-  Purchase(screens, StarshipClasses()[Row]);
 }
 
 void CloseCreditShortfall(ScreenManager& screens) {
@@ -64,10 +60,22 @@ ElementDef ShipyardText(std::string_view name, Rect box, std::string_view text) 
   return MakeLabel(name, box, Vorunda(20.25), kWhite, text, Align::Centre);
 }
 
-template <std::size_t Row>
-ElementDef BuyLabel(Rect box) {
-  return MakeLabel(StarshipClasses()[Row].buy_label, box, Vorunda(20.25), kBlue, "Buy", Align::Centre,
-                   BuyStarship<Row>);
+// A white label of the shipyard: its name and box.
+struct PlacedText {
+  std::string_view name;
+  Rect box;
+};
+
+// The texts under one class, written from the class table, and its "Buy" label.
+void AddShipColumn(ScreenLayout& s, const ShipClassRow& ship, PlacedText class_name, PlacedText cost,
+                   PlacedText credits, PlacedText research, Rect buy) {
+  s.elements.insert(
+      s.elements.end(),
+      {ShipyardText(class_name.name, class_name.box, ship.name), ShipyardText(cost.name, cost.box, "Cost:"),
+       ShipyardText(credits.name, credits.box, s.Keep(PriceCaption(ship.credit_price, kCreditsUnit))),
+       ShipyardText(research.name, research.box, s.Keep(PriceCaption(ship.research_price, kResearchPointsUnit))),
+       MakeLabel(ship.buy_label, buy, Vorunda(20.25), kBlue, "Buy", Align::Centre,
+                 [&ship](ScreenManager& screens) { Purchase(screens, ship); })});
 }
 
 ScreenLayout Shipyard() {
@@ -79,24 +87,16 @@ ScreenLayout Shipyard() {
       MakePicture("Picture6", {28, 88, 209, 113}, "shipyard_small"),
       MakePicture("Picture4", {268, 64, 169, 161}, "shipyard_medium"),
       MakePicture("Picture2", {460, 112, 257, 65}, "shipyard_large"),
-      // The price captions are fixed texts that agree with the class table.
-      ShipyardText("Label2", {52, 248, 185, 25}, "Halcyon Class"),
-      ShipyardText("Label4", {52, 272, 185, 25}, "Cost:"),
-      ShipyardText("Label9", {88, 304, 121, 25}, "1250 Credits"),
-      ShipyardText("Label12", {60, 328, 177, 25}, "50 Research Points"),
-      BuyLabel<0>({129, 360, 33, 25}),
-      ShipyardText("Label10", {276, 248, 185, 25}, "Sentinel Class"),
-      ShipyardText("Label11", {276, 272, 185, 25}, "Cost:"),
-      ShipyardText("Label13", {308, 304, 121, 25}, "1800 Credits"),
-      ShipyardText("Label14", {280, 328, 177, 25}, "100 Research Points"),
-      BuyLabel<1>({353, 360, 33, 25}),
-      ShipyardText("Label5", {500, 248, 185, 25}, "Zenith Class"),
-      ShipyardText("Label6", {500, 272, 185, 25}, "Cost:"),
-      ShipyardText("Label15", {540, 304, 121, 25}, "2400 Credits"),
-      ShipyardText("Label16", {512, 328, 177, 25}, "150 Research Points"),
-      BuyLabel<2>({584, 360, 33, 25}),
-      MakePicture("Picture7", {340, 392, 65, 33}, "no_entry", HideScreen<Form7>),
   };
+  const std::span<const ShipClassRow> ships = StarshipClasses();
+  AddShipColumn(s, ships[0], {"Label2", {52, 248, 185, 25}}, {"Label4", {52, 272, 185, 25}},
+                   {"Label9", {88, 304, 121, 25}}, {"Label12", {60, 328, 177, 25}}, {129, 360, 33, 25});
+  AddShipColumn(s, ships[1], {"Label10", {276, 248, 185, 25}}, {"Label11", {276, 272, 185, 25}},
+                   {"Label13", {308, 304, 121, 25}}, {"Label14", {280, 328, 177, 25}}, {353, 360, 33, 25});
+  AddShipColumn(s, ships[2], {"Label5", {500, 248, 185, 25}}, {"Label6", {500, 272, 185, 25}},
+                   {"Label15", {540, 304, 121, 25}}, {"Label16", {512, 328, 177, 25}}, {584, 360, 33, 25});
+  s.elements.push_back(
+      MakePicture("Picture7", {340, 392, 65, 33}, "no_entry", Hides(Form7)));
   return s;
 }
 
@@ -111,7 +111,7 @@ ScreenLayout OccupiedSlotNotice() {
   return NoticeLayout({.id = Form10, .width = 312, .height = 161,
                        .frame = {8, 8, 297, 145}, .message = {21, 24, 273, 81},
                        .text = "You already have a ship in the selected slot. Sell the ship then try again.",
-                       .confirm_at = {128, 112}, .on_confirm = HideScreen<Form10>});
+                       .confirm_at = {128, 112}, .on_confirm = Hides(Form10)});
 }
 
 }  // namespace

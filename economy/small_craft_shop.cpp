@@ -22,12 +22,14 @@ constexpr std::array<CraftRow, 3> kCraft{
 };
 
 // The shop's own picture and the name label's current caption go into the cargo bay.
-template <std::size_t kRow>
-void OnSelectCraft(ScreenManager& screens) {
-  const CraftRow& craft = kCraft[kRow];
+void OnSelectCraft(ScreenManager& screens, const CraftRow& craft) {
   campaign::CopyPicture(screens, {Form23, craft.picture}, campaign::CargoPicture);
   const std::string name = screens.Caption({Form23, craft.name_label});
   screens.SetCaption(campaign::CargoBayContents, name);
+}
+
+Handler SelectCraft(const CraftRow& craft) {
+  return [&craft](ScreenManager& screens) { OnSelectCraft(screens, craft); };
 }
 
 ScreenLayout SmallCraftShop() {
@@ -47,10 +49,10 @@ ScreenLayout SmallCraftShop() {
       MakeLabel("Label3", {248, 192, 113, 49}, Vorunda(21.75), kWhite, "Personnelle Shuttle", Align::Centre),
       MakeLabel("Label5", {416, 192, 201, 57}, Vorunda(21.75), kWhite, "Experimental Assault Fighter",
                 Align::Centre),
-      MakeLabel("Label4", {72, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, OnSelectCraft<0>),
-      MakeLabel("Label6", {280, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, OnSelectCraft<1>),
-      MakeLabel("Label7", {488, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, OnSelectCraft<2>),
-      MakePicture("Picture1", {280, 288, 65, 33}, "no_entry", HideScreen<Form23>),
+      MakeLabel("Label4", {72, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, SelectCraft(kCraft[0])),
+      MakeLabel("Label6", {280, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, SelectCraft(kCraft[1])),
+      MakeLabel("Label7", {488, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, SelectCraft(kCraft[2])),
+      MakePicture("Picture1", {280, 288, 65, 33}, "no_entry", Hides(Form23)),
   };
   return s;
 }

@@ -20,9 +20,6 @@ struct ShipClassRow {
   std::string_view buy_label; // the shipyard's "Buy" label under this class
 };
 
-// Where every newly bought ship stands.
-inline constexpr std::string_view kShipyardSector = "A5";
-
 // Left to right as the shipyard shows them: Halcyon, Sentinel, Zenith.
 std::span<const ShipClassRow> StarshipClasses();
 

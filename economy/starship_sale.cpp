@@ -1,9 +1,9 @@
 #include "economy/starship_sale.h"
 
 #include "campaign/campaign_state.h"
+#include "campaign/picture_stores.h"
 #include "economy/starship_classes.h"
 #include "framework/notice_layout.h"
-#include "framework/picture_stores.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::economy {
@@ -19,7 +19,7 @@ void SellStarship(ScreenManager& screens) {
   const ShipClassRow* ship = FindStarshipClass(screens.Caption(campaign::StarshipClass));
   if (ship != nullptr && campaign::AddToNumber(screens, campaign::Credits, ship->credit_price)) {
     screens.SetCaption(campaign::StarshipClass, campaign::kNoStarship);
-    campaign::CopyPicture(screens, kEmptyStorePicture, campaign::StarshipPicture);
+    campaign::CopyPicture(screens, campaign::kEmptyStorePicture, campaign::StarshipPicture);
     screens.SetCaption(campaign::ShieldStrength, campaign::kNotAvailable);
     screens.SetCaption(campaign::TorpedoStrength, campaign::kNotAvailable);
     screens.SetCaption(campaign::BlasterStrength, campaign::kNotAvailable);
@@ -36,7 +36,7 @@ ScreenLayout SaleConfirmation() {
                 Align::Centre),
       MakeLabel("Label3", {32, 48, 305, 33}, Vorunda(21.75), kWhite, "selected starship?", Align::Centre),
       MakePicture("Picture1", {112, 88, 65, 33}, "check_mark", SellStarship),
-      MakePicture("Picture2", {192, 88, 65, 33}, "no_entry", HideScreen<Form8>),
+      MakePicture("Picture2", {192, 88, 65, 33}, "no_entry", Hides(Form8)),
   };
   return s;
 }

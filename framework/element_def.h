@@ -1,6 +1,8 @@
 #pragma once
 // The declarative description of one element of a screen layout: kind, name, box,
 // font, colours, initial content and click handler. Runtime contents live in Element.
+#include <functional>
+#include <source_location>
 #include <string_view>
 
 #include "framework/color.h"
@@ -12,8 +14,10 @@ namespace zerathon {
 
 class ScreenManager;
 
-// Every handler takes the screen manager and nothing else, so it runs in a test.
-using Handler = void (*)(ScreenManager&);
+// A click or Load handler. It gets the screen manager it works on; what else it needs
+// (the table row it serves, the screen it closes) is bound in when the layout is made,
+// so one function serves every row and runs in a test without a window.
+using Handler = std::function<void(ScreenManager&)>;
 
 enum class ElementKind { Label, PictureBox, TextBox, Shape, Line };
 enum class Align { Left, Centre };
@@ -32,28 +36,38 @@ struct ElementDef {
   std::string_view text;         // label caption at creation
   std::string_view picture;      // picture box: picture name at creation, empty for none
   Handler on_click = nullptr;
+  std::source_location defined_at;  // where the layout table made it, for the layout checks
 };
 
-// A reference to one element of one screen, as handlers name it: Form5.Label42.
+// A reference to one element of one screen, as handlers name it: Form5.Label42. It
+// remembers where it was written, so a reference to nothing names its file and line.
 struct ElementRef {
   ScreenId screen;
   std::string_view element;
-  friend bool operator==(const ElementRef&, const ElementRef&) = default;
+  // Where it was written. Kept as file and line rather than a std::source_location,
+  // which GCC 12 places in a section it may discard for inline constants.
+  const char* written_in = std::source_location::current().file_name();
+  unsigned written_on = std::source_location::current().line();
+  friend constexpr bool operator==(const ElementRef& a, const ElementRef& b) {
+    return a.screen == b.screen && a.element == b.element;
+  }
 };
 
 // Builders that keep the layout tables short and readable.
-constexpr ElementDef MakeElement(ElementKind kind, std::string_view name, Rect box) {
+inline ElementDef MakeElement(ElementKind kind, std::string_view name, Rect box,
+                                 std::source_location where = std::source_location::current()) {
   ElementDef e;
+  e.defined_at = where;
   e.kind = kind;
   e.name = name;
   e.box = box;
   return e;
 }
 
-constexpr ElementDef MakeLabel(std::string_view name, Rect box, FontStyle font, Color fore,
+inline ElementDef MakeLabel(std::string_view name, Rect box, FontStyle font, Color fore,
                                 std::string_view text, Align align = Align::Left,
-                                Handler on_click = nullptr) {
-  ElementDef e = MakeElement(ElementKind::Label, name, box);
+                                Handler on_click = nullptr, std::source_location where = std::source_location::current()) {
+  ElementDef e = MakeElement(ElementKind::Label, name, box, where);
   e.font = font;
   e.fore = fore;
   e.text = text;
@@ -62,47 +76,50 @@ constexpr ElementDef MakeLabel(std::string_view name, Rect box, FontStyle font, 
   return e;
 }
 
-constexpr ElementDef MakePicture(std::string_view name, Rect box, std::string_view picture,
-                                  Handler on_click = nullptr) {
-  ElementDef e = MakeElement(ElementKind::PictureBox, name, box);
+inline ElementDef MakePicture(std::string_view name, Rect box, std::string_view picture,
+                                  Handler on_click = nullptr, std::source_location where = std::source_location::current()) {
+  ElementDef e = MakeElement(ElementKind::PictureBox, name, box, where);
   e.picture = picture;
   e.on_click = on_click;
   return e;
 }
 
-constexpr ElementDef MakeTextEntry(std::string_view name, Rect box, FontStyle font,
-                                    Align align = Align::Left) {
-  ElementDef e = MakeElement(ElementKind::TextBox, name, box);
+inline ElementDef MakeTextEntry(std::string_view name, Rect box, FontStyle font,
+                                    Align align = Align::Left, std::source_location where = std::source_location::current()) {
+  ElementDef e = MakeElement(ElementKind::TextBox, name, box, where);
   e.font = font;
   e.align = align;
   return e;
 }
 
 // The rounded, unfilled outline that frames every pop-up screen.
-constexpr ElementDef MakeFrame(std::string_view name, Rect box, Color outline = colors::kBlue) {
-  ElementDef e = MakeElement(ElementKind::Shape, name, box);
+inline ElementDef MakeFrame(std::string_view name, Rect box, Color outline = colors::kBlue,
+                               std::source_location where = std::source_location::current()) {
+  ElementDef e = MakeElement(ElementKind::Shape, name, box, where);
   e.fore = outline;
   e.shape = ShapeStyle::RoundedRectangle;
   return e;
 }
 
 // A square-cornered, unfilled outline, such as the frame of a text entry.
-constexpr ElementDef MakeOutline(std::string_view name, Rect box, Color outline = colors::kBlue) {
-  ElementDef e = MakeFrame(name, box, outline);
+inline ElementDef MakeOutline(std::string_view name, Rect box, Color outline = colors::kBlue,
+                                 std::source_location where = std::source_location::current()) {
+  ElementDef e = MakeFrame(name, box, outline, where);
   e.shape = ShapeStyle::Rectangle;
   return e;
 }
 
-constexpr ElementDef MakeFilledRect(std::string_view name, Rect box, Color outline, Color fill) {
-  ElementDef e = MakeOutline(name, box, outline);
+inline ElementDef MakeFilledRect(std::string_view name, Rect box, Color outline, Color fill,
+                                    std::source_location where = std::source_location::current()) {
+  ElementDef e = MakeOutline(name, box, outline, where);
   e.filled = true;
   e.back = fill;
   return e;
 }
 
-constexpr ElementDef MakeLine(std::string_view name, Point from, Point to,
-                               Color colour = colors::kBlue) {
-  ElementDef e = MakeElement(ElementKind::Line, name, Rect{from.x, from.y, to.x, to.y});
+inline ElementDef MakeLine(std::string_view name, Point from, Point to,
+                               Color colour = colors::kBlue, std::source_location where = std::source_location::current()) {
+  ElementDef e = MakeElement(ElementKind::Line, name, Rect{from.x, from.y, to.x, to.y}, where);
   e.fore = colour;
   return e;
 }

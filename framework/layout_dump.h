@@ -10,8 +10,8 @@
 
 namespace zerathon {
 
-// Screen lines:  Form3 352x257 at 336,255 [never-shown] [load]
-// Element lines: Form3.Text1 TextBox 24,36 297x34 font="Vorunda BT" 32px w400 fore=00FFFFFF ...
+// Screen lines:  Form3 682x290 at 171,239 [never-shown] [load] [focus=Text1,Text2,...]
+// Element lines: Form3.Label1 Label 208,24 273x33 font="Vorunda BT" 29px w400 fore=00FFFFFF ...
 // Texts are quoted with \" \\ and \xNN escapes, so blanks and odd bytes stay visible.
 void DumpLayouts(const ScreenCatalog& catalog, std::ostream& out);
 

@@ -2,6 +2,10 @@
 
 namespace zerathon {
 
+Handler Hides(ScreenId screen) {
+  return [screen](ScreenManager& screens) { screens.Hide(screen); };
+}
+
 ScreenLayout NoticeLayout(const NoticeDef& n) {
   ScreenLayout layout{.id = n.id, .width = n.width, .height = n.height, .placement = n.placement};
   layout.elements = {

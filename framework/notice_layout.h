@@ -8,11 +8,8 @@
 
 namespace zerathon {
 
-// The handler of a button that only hides its own screen.
-template <ScreenId kScreen>
-void HideScreen(ScreenManager& screens) {
-  screens.Hide(kScreen);
-}
+// The handler of a button that only hides a screen, its own as a rule.
+Handler Hides(ScreenId screen);
 
 struct NoticeDef {
   ScreenId id;

@@ -1,9 +1,11 @@
 #include "framework/screen_catalog.h"
 
 #include <set>
+#include <stdexcept>
+#include <string_view>
 
 #include "assets/picture_catalog.h"
-#include <stdexcept>
+#include "framework/source_place.h"
 
 namespace zerathon {
 namespace {
@@ -41,38 +43,42 @@ bool Focusable(ElementKind kind) {
 std::vector<std::string> LayoutProblems(const ScreenLayout& layout) {
   std::vector<std::string> problems;
   const std::string screen = ScreenName(layout.id);
-  auto problem = [&](const std::string& what) { problems.push_back(screen + ": " + what); };
+  auto problem = [&](const std::string& what) {
+    problems.push_back(screen + " (" + SourcePlace(layout.defined_at) + "): " + what);
+  };
+  auto element_problem = [&](const ElementDef& e, const std::string& what) {
+    problems.push_back(screen + "." + std::string(e.name) + " (" + SourcePlace(e.defined_at) + "): " + what);
+  };
 
-  if (layout.id.number < 1 || layout.id.number > kScreenCount) problem("no such screen number");
+  if (layout.id.number < 1) problem("no such screen number");
   if (layout.width <= 0 || layout.height <= 0 || layout.width > kDisplayWidth ||
       layout.height > kDisplayHeight) {
     problem("size outside the display");
   }
   std::set<std::string_view> names;
   for (const ElementDef& e : layout.elements) {
-    const std::string name(e.name);
-    if (!IsNumberedName(e.name, ExpectedPrefix(e.kind))) problem(name + " is not named by its kind");
-    if (!names.insert(e.name).second) problem(name + " is defined twice");
+    if (!IsNumberedName(e.name, ExpectedPrefix(e.kind))) element_problem(e, "is not named by its kind");
+    if (!names.insert(e.name).second) element_problem(e, "is defined twice");
     if (e.kind == ElementKind::Line) {
       const Rect& b = e.box;  // end points
       for (Point p : {Point{b.left, b.top}, Point{b.width, b.height}}) {
         if (p.x < 0 || p.y < 0 || p.x > layout.width || p.y > layout.height) {
-          problem(name + " ends outside the screen");
+          element_problem(e, "ends outside the screen");
         }
       }
     } else if (e.box.width <= 0 || e.box.height <= 0 || e.box.left < 0 || e.box.top < 0 ||
                e.box.Right() > layout.width + 1 || e.box.Bottom() > layout.height + 1) {
-      problem(name + " lies outside the screen");
+      element_problem(e, "lies outside the screen");
     }
     if (!e.picture.empty() && assets::FindPicture(e.picture) == nullptr) {
-      problem(name + " shows an unknown picture " + std::string(e.picture));
+      element_problem(e, "shows an unknown picture " + std::string(e.picture));
     }
-    if (!e.picture.empty() && e.kind != ElementKind::PictureBox) problem(name + " cannot hold a picture");
+    if (!e.picture.empty() && e.kind != ElementKind::PictureBox) element_problem(e, "cannot hold a picture");
     if (e.on_click != nullptr && e.kind != ElementKind::Label && e.kind != ElementKind::PictureBox) {
-      problem(name + " cannot take clicks");
+      element_problem(e, "cannot take clicks");
     }
     if ((e.kind == ElementKind::Label || e.kind == ElementKind::TextBox) && e.font.pixel_height <= 0) {
-      problem(name + " has no font size");
+      element_problem(e, "has no font size");
     }
   }
   for (std::string_view f : layout.focus_order) {
@@ -85,16 +91,29 @@ std::vector<std::string> LayoutProblems(const ScreenLayout& layout) {
   return problems;
 }
 
-void ScreenCatalog::Add(ScreenLayout layout) {
-  const std::vector<std::string> problems = LayoutProblems(layout);
-  if (!problems.empty()) throw std::logic_error(problems.front());
+void ScreenCatalog::Add(ScreenLayout layout, std::source_location where) {
+  layout.defined_at = where;
+  for (std::string& problem : LayoutProblems(layout)) problems_.push_back(std::move(problem));
+  if (layout.id.number < 1) return;
+  if (static_cast<std::size_t>(layout.id.number) >= layouts_.size()) layouts_.resize(layout.id.number + 1);
   auto& slot = layouts_[static_cast<std::size_t>(layout.id.number)];
-  if (slot) throw std::logic_error(ScreenName(layout.id) + " is defined twice");
+  if (slot) {
+    problems_.push_back(ScreenName(layout.id) + " (" + SourcePlace(where) + "): is defined twice, first at " +
+                        SourcePlace(slot->defined_at));
+    return;
+  }
   slot = std::make_unique<ScreenLayout>(std::move(layout));
 }
 
+void ScreenCatalog::ThrowIfUnsound() const {
+  if (problems_.empty()) return;
+  std::string all = "the screen layouts have problems:";
+  for (const std::string& problem : problems_) all += "\n  " + problem;
+  throw std::logic_error(all);
+}
+
 const ScreenLayout* ScreenCatalog::Find(ScreenId id) const {
-  if (id.number < 1 || id.number > kScreenCount) return nullptr;
+  if (id.number < 1 || id.number > HighestScreenNumber()) return nullptr;
   return layouts_[static_cast<std::size_t>(id.number)].get();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The set of screen layouts the game is made of, one per screen name. It checks
-// each layout as it is added, so a misspelt name fails at start-up and in tests.
-#include <array>
+// each layout as it is added and keeps every problem it finds, so that start-up and
+// the tests report them all at once, each with the file and line that made it.
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -12,20 +13,28 @@ namespace zerathon {
 
 class ScreenCatalog {
  public:
-  // Adds a layout; throws std::logic_error when it is malformed or its screen is
-  // already defined. See LayoutProblems for what is checked.
-  void Add(ScreenLayout layout);
+  // Adds a layout and notes its problems (see LayoutProblems); a second layout for a
+  // screen already defined is noted and left out.
+  void Add(ScreenLayout layout, std::source_location where = std::source_location::current());
   const ScreenLayout* Find(ScreenId id) const;
+  // The highest screen number defined; 0 for an empty catalogue.
+  int HighestScreenNumber() const { return layouts_.empty() ? 0 : static_cast<int>(layouts_.size()) - 1; }
   std::vector<const ScreenLayout*> All() const;
+  // Every problem of every layout added, in the order found; empty when all are sound.
+  const std::vector<std::string>& Problems() const { return problems_; }
+  // Throws std::logic_error listing every problem, one a line, when there is any.
+  void ThrowIfUnsound() const;
 
  private:
-  std::array<std::unique_ptr<ScreenLayout>, kScreenCount + 1> layouts_{};
+  std::vector<std::unique_ptr<ScreenLayout>> layouts_;  // by screen number
+  std::vector<std::string> problems_;
 };
 
 // Everything wrong with a layout: duplicate or malformed element names, boxes
 // outside the screen (one pixel beyond is allowed), pictures that are not in the
 // catalogue, focus order entries that name no focusable element, handlers on
-// elements that cannot take clicks. Empty when the layout is sound.
+// elements that cannot take clicks. Each names the screen or element and the file and
+// line that made it. Empty when the layout is sound.
 std::vector<std::string> LayoutProblems(const ScreenLayout& layout);
 
 }  // namespace zerathon

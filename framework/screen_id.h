@@ -1,5 +1,6 @@
 #pragma once
-// Names of the game's screens, Form1 to Form60.
+// Screens are named by number: Form1, Form2, ... The game's own are listed here by
+// name so that code refers to them checked by the compiler.
 #include <string>
 
 namespace zerathon {
@@ -9,9 +10,6 @@ struct ScreenId {
   friend bool operator==(const ScreenId&, const ScreenId&) = default;
   friend auto operator<=>(const ScreenId&, const ScreenId&) = default;
 };
-
-// Form60 is the save failure notice; the other 59 are the original screens.
-inline constexpr int kScreenCount = 60;
 
 inline std::string ScreenName(ScreenId id) { return "Form" + std::to_string(id.number); }
 

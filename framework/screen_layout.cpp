@@ -15,4 +15,9 @@ Point PlacementOrigin(const ScreenLayout& layout) {
   return Point{(kDisplayWidth - layout.width) / 2, (kDisplayHeight - layout.height) / 2};
 }
 
+std::string_view ScreenLayout::Keep(std::string text) {
+  kept_texts.push_back(std::make_shared<const std::string>(std::move(text)));
+  return *kept_texts.back();
+}
+
 }  // namespace zerathon

@@ -1,7 +1,10 @@
 #pragma once
 // The declarative layout of one screen: size, placement, elements, focus order and
 // Load handler. A layout never changes; the ScreenManager builds screens from it.
+#include <memory>
+#include <source_location>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +28,12 @@ struct ScreenLayout {
   std::vector<std::string_view> focus_order;  // text entries and picture boxes
   Handler on_load = nullptr;
   bool never_shown = false;  // picture stores and marker screens: Show creates them, hidden
+  std::source_location defined_at;  // where it was added to the catalogue, for the layout checks
+
+  // Keeps a text made while the layout is built (a caption formatted from a table)
+  // for as long as the layout or any copy of it lives, and returns a view of it.
+  std::string_view Keep(std::string text);
+  std::vector<std::shared_ptr<const std::string>> kept_texts;  // filled by Keep only
 };
 
 // The top-left corner of a screen placed by its mode on the display.

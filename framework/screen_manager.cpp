@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/source_place.h"
+#include "framework/stacking.h"
+
 namespace zerathon {
 namespace {
 
@@ -22,8 +25,6 @@ std::string KindName(ElementKind kind) {
   return "an element";
 }
 
-bool TakesClicks(ElementKind kind) { return kind == ElementKind::PictureBox || kind == ElementKind::TextBox; }
-
 Element BuildElement(const ElementDef& def) {
   Element e;
   e.def = &def;
@@ -35,10 +36,11 @@ Element BuildElement(const ElementDef& def) {
 
 }  // namespace
 
-ScreenManager::ScreenManager(const ScreenCatalog& catalog) : catalog_(catalog) {}
+ScreenManager::ScreenManager(const ScreenCatalog& catalog)
+    : catalog_(catalog), screens_(static_cast<std::size_t>(catalog.HighestScreenNumber()) + 1) {}
 
 Screen& ScreenManager::Ensure(ScreenId id) {
-  if (id.number < 1 || id.number > kScreenCount) {
+  if (id.number < 1 || id.number >= static_cast<int>(screens_.size())) {
     throw std::logic_error("no screen " + ScreenName(id));
   }
   auto& slot = screens_[static_cast<std::size_t>(id.number)];
@@ -65,7 +67,8 @@ Element& ScreenManager::Resolve(ElementRef ref, ElementKind kind) {
   // never creates a screen.
   const auto def = std::find_if(layout->elements.begin(), layout->elements.end(),
                                  [&](const ElementDef& e) { return e.name == ref.element; });
-  const std::string full = ScreenName(ref.screen) + "." + std::string(ref.element);
+  const std::string full =
+      ScreenName(ref.screen) + "." + std::string(ref.element) + " (named at " + SourcePlace(ref.written_in, ref.written_on) + ")";
   if (def == layout->elements.end()) throw std::logic_error(full + " does not exist");
   if (def->kind != kind) throw std::logic_error(full + " is not " + KindName(kind));
   Screen& screen = Ensure(ref.screen);
@@ -138,7 +141,7 @@ bool ScreenManager::IsVisible(ScreenId id) const {
 }
 
 const Screen* ScreenManager::FindScreen(ScreenId id) const {
-  if (id.number < 1 || id.number > kScreenCount) return nullptr;
+  if (id.number < 1 || id.number >= static_cast<int>(screens_.size())) return nullptr;
   return screens_[static_cast<std::size_t>(id.number)].get();
 }
 
@@ -201,15 +204,14 @@ Screen* ScreenManager::ScreenAt(Point display) {
 }
 
 int ScreenManager::ElementAt(const Screen& screen, Point local) const {
-  // Picture boxes and text entries lie above labels; shapes and lines take no clicks.
-  int label = -1;
-  for (int i = static_cast<int>(screen.elements.size()) - 1; i >= 0; --i) {
-    const ElementDef& def = *screen.elements[static_cast<std::size_t>(i)].def;
-    if (!def.box.Contains(local)) continue;
-    if (TakesClicks(def.kind)) return i;
-    if (def.kind == ElementKind::Label && label < 0) label = i;
+  // The topmost element under the point, in the order the screen is drawn.
+  for (int layer = kStackingLayers - 1; layer >= 0; --layer) {
+    for (int i = static_cast<int>(screen.elements.size()) - 1; i >= 0; --i) {
+      const ElementDef& def = *screen.elements[static_cast<std::size_t>(i)].def;
+      if (StackingLayer(def) == layer && ReceivesClicks(def.kind) && def.box.Contains(local)) return i;
+    }
   }
-  return label;
+  return -1;
 }
 
 void ScreenManager::PointerPress(Point display, std::optional<std::uint64_t> time_ms) {
@@ -264,7 +266,8 @@ void ScreenManager::ClickElement(ElementRef element) {
   }
   const Element* e = screen->Find(element.element);
   if (e == nullptr) {
-    throw std::logic_error(ScreenName(element.screen) + "." + std::string(element.element) + " does not exist");
+    throw std::logic_error(ScreenName(element.screen) + "." + std::string(element.element) + " (named at " +
+                           SourcePlace(element.written_in, element.written_on) + ") does not exist");
   }
   const Rect& b = e->def->box;
   Click(Point{screen->origin.x + b.left + b.width / 2, screen->origin.y + b.top + b.height / 2});

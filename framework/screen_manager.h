@@ -124,7 +124,7 @@ class ScreenManager {
 
   const ScreenCatalog& catalog_;
   const FontMetrics* metrics_ = nullptr;
-  std::array<std::unique_ptr<Screen>, kScreenCount + 1> screens_{};
+  std::vector<std::unique_ptr<Screen>> screens_;  // by screen number, up to the catalogue's highest
   std::vector<ScreenId> stacking_;  // created screens, back to front
   std::optional<Target> pressed_;
   DoubleClickRule double_click_;

@@ -32,7 +32,7 @@ ScreenLayout CommanderSetup() {
       MakeOutline("Shape3", {184, 168, 313, 49}),
       MakeTextEntry("Text2", {192, 176, 297, 34}, Vorunda(21.75)),
       MakePicture("Picture1", {264, 240, 65, 33}, "check_mark", OnConfirmSetup),
-      MakePicture("Picture2", {368, 240, 65, 33}, "no_entry", HideScreen<Form3>),
+      MakePicture("Picture2", {368, 240, 65, 33}, "no_entry", Hides(Form3)),
   };
   s.focus_order = {"Text1", "Text2", "Picture1", "Picture2"};
   return s;
@@ -42,7 +42,7 @@ ScreenLayout InvalidEntryNotice() {
   return NoticeLayout({.id = Form30, .width = 384, .height = 177,
                        .frame = {8, 8, 369, 161}, .message = {32, 16, 321, 105}, .points = 27.75,
                        .text = "You have not entered a proper value for one of the fields.",
-                       .confirm_at = {159, 128}, .on_confirm = HideScreen<Form30>,
+                       .confirm_at = {159, 128}, .on_confirm = Hides(Form30),
                        .placement = Placement::SystemDefault});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The new campaign setup: commander setup Form3, invalid entry notice Form30 and
 // empire selection Form4, with their handlers.
+#include "campaign/campaign_state.h"
 #include "framework/screen_catalog.h"
 #include "framework/screen_manager.h"
 
@@ -9,8 +10,8 @@ namespace zerathon::frontend {
 void AddSetupScreens(ScreenCatalog& catalog);
 
 // The setup screen's entries: the commander's name and the starting credits.
-inline constexpr ElementRef kNameEntry{Form3, "Text1"};
-inline constexpr ElementRef kCreditsEntry{Form3, "Text2"};
+using campaign::kCreditsEntry;
+using campaign::kNameEntry;
 
 // The name written into an empty name entry, and the lowest starting credits.
 inline constexpr std::string_view kDefaultCommanderName = "Ravel D. Osk";

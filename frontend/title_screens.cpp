@@ -46,7 +46,7 @@ ScreenLayout GameMenu() {
       MakeLabel("Label3", {83, 80, 163, 41}, Vorunda(36), kBlue, "Load Game"),
       MakeLabel("Label4", {70, 136, 189, 41}, Vorunda(36), kBlue, "Delete Game"),
       MakeLabel("Label5", {62, 192, 205, 41}, Vorunda(36), kBlue, "Starship Duel"),
-      MakePicture("Picture7", {135, 248, 65, 33}, "no_entry", HideScreen<Form58>),
+      MakePicture("Picture7", {135, 248, 65, 33}, "no_entry", Hides(Form58)),
   };
   return s;
 }
@@ -60,7 +60,7 @@ ScreenLayout NetworkPlay() {
       MakeLabel("Label5", {52, 120, 201, 41}, Vorunda(36), kBlue, "Direct TCP/IP"),
       // Only 49 pixels wide: "Network" falls below the box and is not seen.
       MakeLabel("Label6", {126, 168, 49, 41}, Vorunda(36), kBlue, "IPX Network"),
-      MakePicture("Picture1", {120, 240, 65, 33}, "no_entry", HideScreen<Form22>),
+      MakePicture("Picture1", {120, 240, 65, 33}, "no_entry", Hides(Form22)),
   };
   return s;
 }
@@ -71,7 +71,7 @@ ScreenLayout ExitConfirmation() {
       MakeFrame("Shape1", {8, 8, 241, 153}, kDeepBlue),
       MakeLabel("Label1", {26, 40, 209, 57}, Vorunda(26.25), kWhite, "Are you sure you want to exit?", Align::Centre),
       MakePicture("Picture2", {64, 120, 65, 33}, "check_mark", EndProgram),
-      MakePicture("Picture1", {136, 120, 65, 33}, "no_entry", HideScreen<Form2>),
+      MakePicture("Picture1", {136, 120, 65, 33}, "no_entry", Hides(Form2)),
   };
   return s;
 }
@@ -90,7 +90,7 @@ ScreenLayout CreditsScreen() {
       line("Label5", {29, 216, 529, 33}, kAuthor),
       line("Label6", {28, 280, 529, 33}, "Main Programming:"),
       line("Label7", {28, 312, 529, 33}, kAuthor),
-      MakePicture("Picture1", {264, 576, 65, 33}, "check_mark", HideScreen<Form28>),
+      MakePicture("Picture1", {264, 576, 65, 33}, "check_mark", Hides(Form28)),
   };
   return s;
 }

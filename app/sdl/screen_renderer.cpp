@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "framework/stacking.h"
+
 namespace zerathon::sdl {
 namespace {
 
@@ -15,22 +17,6 @@ constexpr int kCornerRadius = 12;
 SDL_Rect ToSdl(const Rect& r) { return SDL_Rect{r.left, r.top, r.width, r.height}; }
 
 Rect Offset(const Rect& r, Point origin) { return Rect{r.left + origin.x, r.top + origin.y, r.width, r.height}; }
-
-// Stacking layers, back to front.
-int Layer(const ElementDef& def) {
-  switch (def.kind) {
-    case ElementKind::Shape:
-      return def.filled ? 0 : 2;
-    case ElementKind::Label:
-      return 1;
-    case ElementKind::Line:
-      return 2;
-    case ElementKind::PictureBox:
-    case ElementKind::TextBox:
-      return 3;
-  }
-  return 3;
-}
 
 }  // namespace
 
@@ -126,9 +112,9 @@ void ScreenRenderer::Draw(const ScreenManager& screens, bool caret_visible, SDL_
 void ScreenRenderer::DrawScreen(const Screen& screen, const Element* caret_entry) {
   ClipTo(screen, Rect{0, 0, screen.layout->width, screen.layout->height});
   Fill(screen.Bounds(), colors::kBlack);
-  for (int layer = 0; layer < 4; ++layer) {
+  for (int layer = 0; layer < kStackingLayers; ++layer) {
     for (const Element& e : screen.elements) {
-      if (Layer(*e.def) != layer) continue;
+      if (StackingLayer(*e.def) != layer) continue;
       switch (e.def->kind) {
         case ElementKind::Label:
           DrawLabel(screen, e);

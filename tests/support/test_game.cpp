@@ -1,5 +1,7 @@
 #include "tests/support/test_game.h"
 
+#include "campaign/command_screen.h"
+
 namespace zerathon::testing {
 
 int FixedFont::TextWidth(const FontStyle&, std::string_view utf8) const {
@@ -21,7 +23,7 @@ void TestGame::StartNewCampaign(std::string_view name, std::string_view credits)
 }
 
 void TestGame::MoveTo(std::string_view code) {
-  Click({Form5, "Label47"});
+  Click(campaign::MoveShipCommand);
   screens.SetText({Form14, "Text1"}, code);
   Click({Form14, "Picture2"});
 }

@@ -1,6 +1,6 @@
 #include "campaign/campaign_state.h"
 
-#include "framework/picture_stores.h"
+#include "campaign/picture_stores.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon::testing {
@@ -41,11 +41,11 @@ TEST_F(CampaignStateTest, AddToNumberWritesPlainTextOrLeavesTheFieldAlone) {
 }
 
 TEST_F(CampaignStateTest, CopyPictureCopiesOrClearsAndTheStoreKeepsItsPicture) {
-  CopyPicture(screens, kSolStorePicture, CargoPicture);
+  CopyPicture(screens, campaign::kSolStorePicture, CargoPicture);
   ASSERT_NE(screens.GetPicture(CargoPicture), nullptr);
   EXPECT_EQ(screens.GetPicture(CargoPicture)->name, "sector_sol");
-  EXPECT_EQ(screens.GetPicture(kSolStorePicture), screens.GetPicture(CargoPicture));
-  CopyPicture(screens, kEmptyStorePicture, CargoPicture);
+  EXPECT_EQ(screens.GetPicture(campaign::kSolStorePicture), screens.GetPicture(CargoPicture));
+  CopyPicture(screens, campaign::kEmptyStorePicture, CargoPicture);
   EXPECT_EQ(screens.GetPicture(CargoPicture), nullptr);
   EXPECT_FALSE(screens.IsVisible(Form18));
 }

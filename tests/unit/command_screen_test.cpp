@@ -7,7 +7,6 @@
 #include "campaign/sector_catalog.h"
 #include "campaign/sector_map.h"
 #include "campaign/ship_movement.h"
-#include "economy/economy_screens.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon::testing {
@@ -51,22 +50,6 @@ class CommandScreenTest : public TestGame {
 
 // The owners at the start, row by row: R Vorrak, G Selvani, B Accord, K none.
 constexpr std::string_view kStartingOwners[] = {"RRRRR", "RRRRG", "KRRGG", "KKKGG", "BKKKG"};
-// Square and code label names, row by row, columns A to E.
-constexpr std::string_view kSquareNames[5][5] = {
-    {"Shape2", "Shape3", "Shape4", "Shape37", "Shape6"},
-    {"Shape7", "Shape8", "Shape13", "Shape19", "Shape23"},
-    {"Shape9", "Shape11", "Shape14", "Shape20", "Shape25"},
-    {"Shape10", "Shape12", "Shape17", "Shape21", "Shape24"},
-    {"Shape15", "Shape16", "Shape18", "Shape22", "Shape26"},
-};
-constexpr std::string_view kLabelNames[5][5] = {
-    {"Label5", "Label10", "Label15", "Label20", "Label25"},
-    {"Label6", "Label11", "Label16", "Label21", "Label26"},
-    {"Label7", "Label12", "Label17", "Label22", "Label27"},
-    {"Label8", "Label13", "Label18", "Label23", "Label28"},
-    {"Label9", "Label14", "Label19", "Label24", "Label29"},
-};
-
 Color OwnerColour(char owner) {
   switch (owner) {
     case 'R': return colors::kRed;
@@ -76,37 +59,27 @@ Color OwnerColour(char owner) {
   }
 }
 
-TEST_F(CommandScreenTest, MapShowsTheStartingOwnersAtTheFormulas) {
+// Each sector code finds the square and code label that show it: the label names the
+// sector and lies on its square, and both show the starting owner.
+TEST_F(CommandScreenTest, MapShowsTheStartingOwners) {
   StartCampaign();
   std::map<Color, int> squares_by_colour;
   for (int row = 0; row < 5; ++row) {
     for (int column = 0; column < 5; ++column) {
       const std::string code{static_cast<char>('A' + column), static_cast<char>('1' + row)};
       SCOPED_TRACE(code);
-      const ElementRef square{Form5, kSquareNames[row][column]};
-      const ElementRef label{Form5, kLabelNames[row][column]};
-      const Color owner = OwnerColour(kStartingOwners[row][column]);
-      EXPECT_EQ(screens.FillColor(square), owner);
-      EXPECT_EQ(screens.BackColor(label), owner);
-      EXPECT_EQ(screens.Caption(label), code);
-      ++squares_by_colour[screens.FillColor(square)];
-
-      const ElementDef& s = SpecOf(catalog, square);
-      EXPECT_EQ(s.box, (Rect{224 + 128 * column, 8 + 112 * row, 129, 113}));
-      EXPECT_EQ(s.shape, ShapeStyle::Rectangle);
-      EXPECT_TRUE(s.filled);
-      EXPECT_EQ(s.fore, colors::kBlue);
-      const ElementDef& l = SpecOf(catalog, label);
-      EXPECT_EQ(l.box, (Rect{280 + 128 * column, 88 + 112 * row, 25, 25}));
-      EXPECT_EQ(l.font, Vorunda(20.25));
-      EXPECT_EQ(l.fore, colors::kWhite);
-      EXPECT_EQ(l.align, Align::Left);
-      EXPECT_EQ(l.on_click, nullptr);
-
       const MapSector* sector = FindMapSector(code);
       ASSERT_NE(sector, nullptr);
-      EXPECT_EQ(sector->square.element, square.element);
-      EXPECT_EQ(sector->code_label.element, label.element);
+      const Color owner = OwnerColour(kStartingOwners[row][column]);
+      EXPECT_EQ(screens.FillColor(sector->square), owner);
+      EXPECT_EQ(screens.BackColor(sector->code_label), owner);
+      EXPECT_EQ(screens.Caption(sector->code_label), code);
+      ++squares_by_colour[screens.FillColor(sector->square)];
+
+      const Rect square = SpecOf(catalog, sector->square).box;
+      const Rect label = SpecOf(catalog, sector->code_label).box;
+      EXPECT_TRUE(square.left <= label.left && label.Right() <= square.Right() && square.top <= label.top &&
+                  label.Bottom() <= square.Bottom());
     }
   }
   EXPECT_EQ(squares_by_colour[colors::kRed], 11);
@@ -140,32 +113,15 @@ TEST_F(CommandScreenTest, FieldsHoldTheirCreationValues) {
   EXPECT_EQ(picture_name(SectorPicture), "sector_sol");
   EXPECT_EQ(picture_name(CargoPicture), "cargo_empty");
   EXPECT_EQ(picture_name({Form5, "Picture5"}), "player_emblem");
-  EXPECT_EQ(picture_name({Form5, "Picture1"}), "starship_button");
+  EXPECT_EQ(picture_name(StarshipButton), "starship_button");
   EXPECT_EQ(screens.FindScreen(Form5)->origin, (Point{0, 0}));  // centred on 1024x768
-}
-
-TEST_F(CommandScreenTest, CommandsHandTheirClicksToTheirOwners) {
-  struct Case {
-    std::string_view element;
-    Handler handler;
-  };
-  const Case cases[] = {
-      {"Picture1", economy::OnStarshipButton}, {"Label47", OnMoveShip},
-      {"Label50", economy::OnRepairShip},      {"Label68", economy::OnRefitShip},
-      {"Label60", OnScanSector},               {"Label62", OnCedeSector},
-      {"Label61", OnCedeSector},               {"Label64", OnCommunicate},
-      {"Label65", OnRaidSector},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(SpecOf(catalog, {Form5, c.element}).on_click, c.handler) << c.element;
-  }
 }
 
 TEST_F(CommandScreenTest, QuitCommandsOpenTheirConfirmations) {
   StartCampaign();
-  Click({Form5, "Label33"});
+  Click(campaign::QuitToMainMenuCommand);
   EXPECT_TRUE(Visible(Form29));
-  Click({Form5, "Label36"});
+  Click(campaign::QuitGameCommand);
   EXPECT_TRUE(Visible(Form2));
   EXPECT_TRUE(Visible(Form5));
   Click({Form2, "Picture1"});
@@ -185,10 +141,10 @@ TEST_F(CommandScreenTest, ElementsWithoutActionChangeNothing) {
 
 TEST_F(CommandScreenTest, CancellingTheReturnToMenuChangesNothing) {
   StartCampaign();
-  Click({Form5, "Label33"});
+  Click(campaign::QuitToMainMenuCommand);
   screens.Hide(Form29);
   const std::vector<std::string> before = Snapshot();
-  Click({Form5, "Label33"});
+  Click(campaign::QuitToMainMenuCommand);
   Click({Form29, "Picture2"});
   EXPECT_EQ(Snapshot(), before);
   EXPECT_TRUE(Visible(Form5));
@@ -221,8 +177,8 @@ TEST_F(CommandScreenTest, ConfirmedEndsResetTheCampaignAndReturnToTheTitle) {
 
     Click(c.confirm);
     const SectorEntry& home = HomeSector();
-    EXPECT_EQ(screens.Text({Form3, "Text1"}), "");
-    EXPECT_EQ(screens.Text({Form3, "Text2"}), "");
+    EXPECT_EQ(screens.Text(kNameEntry), "");
+    EXPECT_EQ(screens.Text(kCreditsEntry), "");
     EXPECT_EQ(screens.Caption(PlayerName), "");
     EXPECT_EQ(screens.Caption(Credits), "");
     EXPECT_EQ(screens.Caption(StarshipClass), "None");

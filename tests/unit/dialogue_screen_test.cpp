@@ -13,7 +13,8 @@ const ElementDef* FindSpec(const ScreenLayout& layout, std::string_view name) {
 }
 
 TEST(DialogueScreenTest, BuildsFrameSpeakerPortraitTextChoicesAndButton) {
-  void (*const on_choice)(ScreenManager&) = [](ScreenManager&) {};
+  bool chosen = false;
+  const Handler on_choice = [&chosen](ScreenManager&) { chosen = true; };
   const ScreenLayout layout = comms::BuildDialogueScreen({
       .id = Form45, .width = 528, .height = 217,
       .frame = {513, 201},
@@ -39,7 +40,7 @@ TEST(DialogueScreenTest, BuildsFrameSpeakerPortraitTextChoicesAndButton) {
     EXPECT_EQ(label->font, Vorunda(20.25));
     EXPECT_EQ(label->fore, colors::kWhite);
     EXPECT_EQ(label->align, Align::Left);
-    EXPECT_EQ(label->on_click, nullptr);
+    EXPECT_FALSE(label->on_click);
   }
   EXPECT_EQ(FindSpec(layout, "Label1")->box, (Rect{40, 16, 217, 25}));
 
@@ -51,7 +52,11 @@ TEST(DialogueScreenTest, BuildsFrameSpeakerPortraitTextChoicesAndButton) {
   const ElementDef* choice = FindSpec(layout, "Label3");
   ASSERT_NE(choice, nullptr);
   EXPECT_EQ(choice->fore, colors::kBlue);
-  EXPECT_EQ(choice->on_click, on_choice);
+  ASSERT_TRUE(choice->on_click);
+  const ScreenCatalog no_screens;
+  ScreenManager screens(no_screens);
+  choice->on_click(screens);
+  EXPECT_TRUE(chosen);
 
   const ElementDef* button = FindSpec(layout, "Picture2");
   ASSERT_NE(button, nullptr);

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "campaign/campaign_state.h"
+#include "campaign/command_screen.h"
+#include "campaign/picture_stores.h"
 #include "campaign/sector_catalog.h"
 #include "comms/mission_script.h"
 #include "comms/mission_steps.h"
-#include "framework/picture_stores.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon {
@@ -21,8 +22,8 @@ using campaign::CurrentLocation;
 using campaign::ResearchPoints;
 using campaign::ShieldStrength;
 
-constexpr ElementRef kScan{Form5, "Label60"};
-constexpr ElementRef kQuitToMenu{Form5, "Label33"};
+constexpr ElementRef kScan = campaign::ScanSectorCommand;
+constexpr ElementRef kQuitToMenu = campaign::QuitToMainMenuCommand;
 constexpr ElementRef kConfirmQuitToMenu{Form29, "Picture1"};
 constexpr ElementRef kGameOverConfirm{Form21, "Picture2"};
 
@@ -81,7 +82,7 @@ class IonStormMission : public testing::TestGame {
   std::vector<ScreenId> VisibleMissionScreens() const {
     std::vector<ScreenId> visible;
     for (const comms::MissionScreen& m : comms::MissionScreens()) {
-      if (screens.IsVisible(m.id)) visible.push_back(m.id);
+      if (screens.IsVisible(m.dialogue.id)) visible.push_back(m.dialogue.id);
     }
     return visible;
   }
@@ -98,7 +99,7 @@ class IonStormMission : public testing::TestGame {
     EXPECT_EQ(screens.Caption(campaign::SectorInfoText), home.info);
     EXPECT_EQ(screens.Caption(campaign::ScienceReport), home.science);
     EXPECT_EQ(screens.Caption(campaign::TacticalReport), home.tactical);
-    EXPECT_EQ(screens.GetPicture(campaign::SectorPicture), screens.GetPicture(kSolStorePicture));
+    EXPECT_EQ(screens.GetPicture(campaign::SectorPicture), screens.GetPicture(campaign::kSolStorePicture));
   }
 
   std::vector<std::string> TextFields() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "campaign/campaign_state.h"
+#include "campaign/command_screen.h"
 #include "campaign/raid_table.h"
 #include "tests/support/test_game.h"
 
@@ -13,7 +14,7 @@ using campaign::Credits;
 using campaign::CurrentLocation;
 using campaign::ResearchPoints;
 
-constexpr ElementRef kRaidSector{Form5, "Label65"};
+constexpr ElementRef kRaidSector = campaign::RaidSectorCommand;
 
 class RaidTest : public testing::TestGame {
  protected:

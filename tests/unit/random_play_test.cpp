@@ -3,8 +3,9 @@
 // confirmation, and the command screen's numeric fields must always hold a number,
 // a marker, or what the player typed as credits.
 //
-// The seed is printed; set ZERATHON_SEED to replay a run (ZERATHON_RANDOM_STEPS
-// changes the number of steps).
+// Every run plays a fixed list of seeds, so a failure in a log replays as it stands.
+// ZERATHON_SEED=N replays seed N alone, ZERATHON_SEED=random plays a new seed (the
+// seed is always printed); ZERATHON_RANDOM_STEPS changes the number of steps.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -12,10 +13,12 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -28,18 +31,24 @@
 namespace zerathon {
 namespace {
 
-constexpr long kDefaultSteps = 1'000'000;
-constexpr ElementRef kCreditsEntry{Form3, "Text2"};
+// Four seeds of a quarter of a million steps each: together as deep as one long run,
+// and ctest runs them side by side.
+constexpr std::uint64_t kFixedSeeds[] = {20261213, 7, 1'000'003, 987'654'321};
+constexpr long kDefaultSteps = 250'000;
+using campaign::kCreditsEntry;
 constexpr ElementRef kExitButton{Form2, "Picture2"};
 // Buttons that end the program or the campaign. They are clicked only now and then,
 // so that play gets deep into campaigns.
 constexpr ElementRef kEndingButtons[] = {kExitButton, {Form21, "Picture2"}, {Form29, "Picture1"}};
 
-std::uint64_t SeedFromEnvironment() {
-  if (const char* seed = std::getenv("ZERATHON_SEED"); seed != nullptr && *seed != '\0') {
-    return std::strtoull(seed, nullptr, 10);
+// The seed asked for in ZERATHON_SEED, a new one for "random", or none.
+std::optional<std::uint64_t> SeedFromEnvironment() {
+  const char* seed = std::getenv("ZERATHON_SEED");
+  if (seed == nullptr || *seed == '\0') return std::nullopt;
+  if (std::string_view(seed) == "random") {
+    return (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
   }
-  return (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  return std::strtoull(seed, nullptr, 10);
 }
 
 long StepsFromEnvironment() {
@@ -328,8 +337,7 @@ class RandomPlayer {
   std::size_t recorded_ = 0;
 };
 
-TEST(RandomPlayTest, NothingButTheExitEndsTheGameAndNumbersStayNumbers) {
-  const std::uint64_t seed = SeedFromEnvironment();
+void PlaySeed(std::uint64_t seed) {
   const long steps = StepsFromEnvironment();
   std::cout << "random play: ZERATHON_SEED=" << seed << ", " << steps << " steps" << std::endl;
   SCOPED_TRACE("ZERATHON_SEED=" + std::to_string(seed));
@@ -343,6 +351,21 @@ TEST(RandomPlayTest, NothingButTheExitEndsTheGameAndNumbersStayNumbers) {
   }
   std::cout << "random play: the program restarted " << player.Restarts() << " times; screens seen:"
             << player.ScreensSeen() << std::endl;
+}
+
+class RandomPlayTest : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(RandomPlayTest, NothingButTheExitEndsTheGameAndNumbersStayNumbers) {
+  if (SeedFromEnvironment().has_value()) GTEST_SKIP() << "ZERATHON_SEED plays the asked seed alone";
+  PlaySeed(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomPlayTest, ::testing::ValuesIn(kFixedSeeds));
+
+TEST(RandomPlayAskedSeed, NothingButTheExitEndsTheGameAndNumbersStayNumbers) {
+  const std::optional<std::uint64_t> seed = SeedFromEnvironment();
+  if (!seed.has_value()) GTEST_SKIP() << "set ZERATHON_SEED=N to replay seed N, or =random for a new one";
+  PlaySeed(*seed);
 }
 
 }  // namespace

@@ -14,9 +14,10 @@
 #include <string>
 
 #include "campaign/campaign_state.h"
+#include "campaign/command_screen.h"
+#include "campaign/picture_stores.h"
 #include "campaign/save_file_writer.h"
 #include "campaign/sector_catalog.h"
-#include "framework/picture_stores.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_game.h"
 
@@ -82,7 +83,7 @@ TEST_F(SaveFileTest, LinesHoldTheFieldsExactlyInTheirOrder) {
   screens.SetCaption(TacticalReport, "tactical");
   screens.SetCaption(SectorInfoText, "info");
   CopyPicture(screens, {Form18, "Picture1"}, StarshipPicture);
-  CopyPicture(screens, kEmptyStorePicture, CargoPicture);
+  CopyPicture(screens, campaign::kEmptyStorePicture, CargoPicture);
   EXPECT_EQ(SaveFileContents(screens),
             "\"Kay \"Ace\" Ødegård\"\r\n"
             "\"1,250\"\r\n"
@@ -103,7 +104,7 @@ TEST_F(SaveFileTest, LinesHoldTheFieldsExactlyInTheirOrder) {
 TEST_F(SaveFileTest, SaveGameRightAfterTheStartWritesTheStartingCampaign) {
   ScopedEnv xdg("XDG_DATA_HOME", folder.c_str());
   StartCampaign("Kay", "1,500");
-  Click({Form5, "Label34"});
+  Click(campaign::SaveGameCommand);
   EXPECT_FALSE(Visible(kSaveFailedNotice));
   const SectorEntry& home = HomeSector();
   const std::string expected = "\"Kay\"\r\n\"1,500\"\r\n\"N/A\"\r\n\"N/A\"\r\n\"N/A\"\r\n"
@@ -290,7 +291,7 @@ TEST_F(SaveFileTest, SaveGameWithoutAHomeFolderShowsTheNotice) {
   ScopedEnv xdg("XDG_DATA_HOME", nullptr);
   ScopedEnv home("HOME", nullptr);
   StartCampaign("Kay", "5000");
-  Click({Form5, "Label34"});
+  Click(campaign::SaveGameCommand);
   EXPECT_TRUE(Visible(kSaveFailedNotice));
   EXPECT_EQ(screens.Caption({kSaveFailedNotice, "Label1"}), "The game could not be saved.");
   Click({kSaveFailedNotice, "Picture1"});

@@ -370,5 +370,18 @@ TEST_F(ScreenRuntime, MisspeltReferencesAreProgrammingErrors) {
   EXPECT_FALSE(screens.IsCreated(Form3));  // a bad reference creates nothing
 }
 
+// The error names the file and line where the bad reference was written.
+TEST_F(ScreenRuntime, AMisspeltReferenceNamesWhereItWasWritten) {
+  const ElementRef misspelt{Form3, "Lable1"};
+  const std::string written_at = "unit/screen_manager_test.cpp:" + std::to_string(__LINE__ - 1);
+  try {
+    screens.Caption(misspelt);
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("Form3.Lable1 (named at " + written_at + ")"), std::string::npos)
+        << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace zerathon::testing

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "campaign/campaign_state.h"
+#include "campaign/command_screen.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon {
@@ -11,10 +12,10 @@ using campaign::Credits;
 using campaign::CurrentLocation;
 using campaign::ResearchPoints;
 
-constexpr ElementRef kScan{Form5, "Label60"};
-constexpr ElementRef kCedeToVorraks{Form5, "Label62"};
-constexpr ElementRef kCedeToSelvanis{Form5, "Label61"};
-constexpr ElementRef kCommunicate{Form5, "Label64"};
+constexpr ElementRef kScan = campaign::ScanSectorCommand;
+constexpr ElementRef kCedeToVorraks = campaign::CedeToVorraksCommand;
+constexpr ElementRef kCedeToSelvanis = campaign::CedeToSelvanisCommand;
+constexpr ElementRef kCommunicate = campaign::CommunicateCommand;
 constexpr ElementRef kHomeSquare{Form5, "Shape15"};
 constexpr ElementRef kHomeCodeLabel{Form5, "Label9"};
 

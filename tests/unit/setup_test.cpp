@@ -1,4 +1,5 @@
 #include "campaign/campaign_state.h"
+#include "campaign/command_screen.h"
 #include "frontend/setup_screens.h"
 #include "tests/support/test_game.h"
 
@@ -167,7 +168,7 @@ TEST_F(SetupTest, SecondCampaignStartsBlankAndWithTheNewCommander) {
   EnterCommander("Kay", "5000");
   Click(kConfirm);
   Click(kAccord);
-  Click({Form5, "Label33"});
+  Click(campaign::QuitToMainMenuCommand);
   Click({Form29, "Picture1"});
   ASSERT_TRUE(Visible(Form1));
 

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "campaign/campaign_state.h"
+#include "campaign/command_screen.h"
 #include "campaign/sector_catalog.h"
 #include "tests/unit/starship_test_support.h"
 
@@ -115,7 +116,7 @@ TEST_F(ShipMovement, TheBackButtonKeepsTheTypedTextWithoutMoving) {
 TEST_F(ShipMovement, ThePromptKeepsItsTextIntoTheNextCampaign) {
   Buy(kBuySentinel);
   MoveTo("D5");
-  Click({Form5, "Label33"});  // Quit to Main Menu, confirmed
+  Click(campaign::QuitToMainMenuCommand);  // Quit to Main Menu, confirmed
   Click({Form29, "Picture1"});
   StartCampaign();
   Buy(kBuyHalcyon);

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "campaign/campaign_state.h"
+#include "campaign/command_screen.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon::testing {
 
-inline constexpr ElementRef kStarshipButton{Form5, "Picture1"};
-inline constexpr ElementRef kMoveShip{Form5, "Label47"};
-inline constexpr ElementRef kRepairShip{Form5, "Label50"};
-inline constexpr ElementRef kRefitShip{Form5, "Label68"};
+inline constexpr ElementRef kStarshipButton = campaign::StarshipButton;
+inline constexpr ElementRef kMoveShip = campaign::MoveShipCommand;
+inline constexpr ElementRef kRepairShip = campaign::RepairShipCommand;
+inline constexpr ElementRef kRefitShip = campaign::RefitShipCommand;
 inline constexpr ElementRef kBuyHalcyon{Form7, "Label3"};
 inline constexpr ElementRef kBuySentinel{Form7, "Label1"};
 inline constexpr ElementRef kBuyZenith{Form7, "Label8"};

@@ -1,4 +1,4 @@
-#include "economy/price_test.h"
+#include "economy/affordability.h"
 
 #include "campaign/campaign_state.h"
 

@@ -1,6 +1,6 @@
-#include "framework/picture_stores.h"
+#include "campaign/picture_stores.h"
 
-namespace zerathon {
+namespace zerathon::campaign {
 namespace {
 
 ScreenLayout SectorPictureStore() {
@@ -68,4 +68,4 @@ void AddPictureStores(ScreenCatalog& catalog) {
   catalog.Add(PortraitPictureStore());
 }
 
-}  // namespace zerathon
+}  // namespace zerathon::campaign
