@@ -336,20 +336,16 @@ check_pixel() {
 # everything it handled before a step returns, so one look decides. With window
 # coordinates, X Y RRGGBB [WHAT], the check is repeated for a while, for changes the
 # game does not report.
-expect_pixel() {
+expect_pixel() { expect_pixel_to_be is "$@"; }
+expect_not_pixel() { expect_pixel_to_be not "$@"; }
+expect_pixel_to_be() {
+  local how=$1
+  shift
   if [[ $1 == Form* || $1 == bar@* ]]; then
     locate "$1"
-    check_pixel "$WIN_X" "$WIN_Y" is "$2" "$1${3:+, $3}"
+    check_pixel "$WIN_X" "$WIN_Y" "$how" "$2" "$1${3:+, $3}"
   else
-    wait_for_pixel "$1" "$2" is "$3" "${4:-}"
-  fi
-}
-expect_not_pixel() {
-  if [[ $1 == Form* || $1 == bar@* ]]; then
-    locate "$1"
-    check_pixel "$WIN_X" "$WIN_Y" not "$2" "$1${3:+, $3}"
-  else
-    wait_for_pixel "$1" "$2" not "$3" "${4:-}"
+    wait_for_pixel "$1" "$2" "$how" "$3" "${4:-}"
   fi
 }
 
