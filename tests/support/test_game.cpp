@@ -1,6 +1,7 @@
 #include "tests/support/test_game.h"
 
 #include "campaign/command_screen.h"
+#include "frontend/title_screens.h"
 
 namespace zerathon::testing {
 
@@ -13,8 +14,8 @@ int FixedFont::TextWidth(const FontStyle&, std::string_view utf8) const {
 }
 
 void TestGame::StartNewCampaign(std::string_view name, std::string_view credits) {
-  Click({Form1, "Picture1"});
-  Click({Form58, "Label2"});
+  Click(frontend::form1::Picture1);
+  Click(frontend::form58::Label2);
   screens.SetText({Form3, "Text1"}, name);
   screens.SetText({Form3, "Text2"}, credits);
   Click({Form3, "Picture1"});

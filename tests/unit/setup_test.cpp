@@ -1,6 +1,7 @@
 #include "campaign/campaign_state.h"
 #include "campaign/command_screen.h"
 #include "frontend/setup_screens.h"
+#include "frontend/title_screens.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon::testing {
@@ -18,8 +19,8 @@ constexpr ElementRef kBack{Form4, "Picture4"};
 class SetupTest : public TestGame {
  protected:
   void OpenNewGame() {
-    Click({Form1, "Picture1"});
-    Click({Form58, "Label2"});
+    Click(frontend::form1::Picture1);
+    Click(frontend::form58::Label2);
   }
   // Types into an entry as a player does: click it, then type at the caret.
   void Type(ElementRef entry, std::string_view text) {
