@@ -10,11 +10,11 @@ namespace {
 using frontend::kCreditsEntry;
 using frontend::kNameEntry;
 
-constexpr ElementRef kConfirm{Form3, "Picture1"};
-constexpr ElementRef kCancel{Form3, "Picture2"};
-constexpr ElementRef kCloseNotice{Form30, "Picture1"};
-constexpr ElementRef kAccord{Form4, "Picture1"};
-constexpr ElementRef kBack{Form4, "Picture4"};
+constexpr ElementRef kConfirm = frontend::ConfirmSetupButton;
+constexpr ElementRef kCancel = frontend::CancelSetupButton;
+constexpr ElementRef kCloseNotice = frontend::CloseInvalidEntryButton;
+constexpr ElementRef kAccord = frontend::AccordPicture;
+constexpr ElementRef kBack = frontend::BackToSetupButton;
 
 class SetupTest : public TestGame {
  protected:
