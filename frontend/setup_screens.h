@@ -13,6 +13,25 @@ void AddSetupScreens(ScreenCatalog& catalog);
 using campaign::kCreditsEntry;
 using campaign::kNameEntry;
 
+// The buttons, by the names the design gives them and by what they do; the layouts
+// name their elements with these constants.
+namespace form3 {
+inline constexpr ElementRef Picture1{Form3, "Picture1"};
+inline constexpr ElementRef Picture2{Form3, "Picture2"};
+}  // namespace form3
+namespace form4 {
+inline constexpr ElementRef Picture1{Form4, "Picture1"};
+inline constexpr ElementRef Picture4{Form4, "Picture4"};
+}  // namespace form4
+namespace form30 {
+inline constexpr ElementRef Picture1{Form30, "Picture1"};
+}  // namespace form30
+inline constexpr ElementRef ConfirmSetupButton = form3::Picture1;
+inline constexpr ElementRef CancelSetupButton = form3::Picture2;
+inline constexpr ElementRef AccordPicture = form4::Picture1;
+inline constexpr ElementRef BackToSetupButton = form4::Picture4;
+inline constexpr ElementRef CloseInvalidEntryButton = form30::Picture1;
+
 // The name written into an empty name entry, and the lowest starting credits.
 inline constexpr std::string_view kDefaultCommanderName = "Ravel D. Osk";
 inline constexpr double kLowestStartingCredits = 1250;

@@ -1,6 +1,8 @@
 #include "tests/support/test_game.h"
 
 #include "campaign/command_screen.h"
+#include "frontend/setup_screens.h"
+#include "frontend/title_screens.h"
 
 namespace zerathon::testing {
 
@@ -13,12 +15,12 @@ int FixedFont::TextWidth(const FontStyle&, std::string_view utf8) const {
 }
 
 void TestGame::StartNewCampaign(std::string_view name, std::string_view credits) {
-  Click({Form1, "Picture1"});
-  Click({Form58, "Label2"});
-  screens.SetText({Form3, "Text1"}, name);
-  screens.SetText({Form3, "Text2"}, credits);
-  Click({Form3, "Picture1"});
-  Click({Form4, "Picture1"});
+  Click(frontend::form1::Picture1);
+  Click(frontend::form58::Label2);
+  screens.SetText(frontend::kNameEntry, name);
+  screens.SetText(frontend::kCreditsEntry, credits);
+  Click(frontend::ConfirmSetupButton);
+  Click(frontend::AccordPicture);
   ASSERT_TRUE(Visible(Form5));
 }
 

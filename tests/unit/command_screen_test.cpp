@@ -7,6 +7,7 @@
 #include "campaign/sector_catalog.h"
 #include "campaign/sector_map.h"
 #include "campaign/ship_movement.h"
+#include "frontend/title_screens.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon::testing {
@@ -124,7 +125,7 @@ TEST_F(CommandScreenTest, QuitCommandsOpenTheirConfirmations) {
   Click(campaign::QuitGameCommand);
   EXPECT_TRUE(Visible(Form2));
   EXPECT_TRUE(Visible(Form5));
-  Click({Form2, "Picture1"});
+  Click(frontend::form2::Picture1);
   EXPECT_FALSE(screens.ProgramEnded());
 }
 

@@ -1,6 +1,7 @@
 // Calling home and the unknown object: which screens open and close.
 #include "campaign/campaign_state.h"
 #include "campaign/command_screen.h"
+#include "comms/communications.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon {
@@ -28,33 +29,33 @@ TEST_F(CommunicationsTest, ArmadaCommandLeavesContactsOpenBeneath) {
   CallFrom("A5");
   ASSERT_TRUE(Visible(Form12));
   for (int call = 0; call < 3; ++call) {
-    Click({Form12, "Label3"});
+    Click(comms::form12::Label3);
     EXPECT_TRUE(Visible(Form24));
     EXPECT_TRUE(Visible(Form12));
-    Click({Form12, "Label3"});  // again while the message is open: only shown again
+    Click(comms::form12::Label3);  // again while the message is open: only shown again
     EXPECT_TRUE(Visible(Form24));
-    Click({Form24, "Picture2"});
+    Click(comms::form24::Picture2);
     EXPECT_FALSE(Visible(Form24));
     EXPECT_TRUE(Visible(Form12));
   }
-  Click({Form12, "Picture1"});
+  Click(comms::form12::Picture1);
   EXPECT_FALSE(Visible(Form12));
   ExpectCampaignUntouched();
 }
 
 TEST_F(CommunicationsTest, AcademyChoicesNeverReopenContacts) {
   CallFrom("A5");
-  Click({Form12, "Label4"});
+  Click(comms::form12::Label4);
   EXPECT_FALSE(Visible(Form12));
   EXPECT_TRUE(Visible(Form13));
-  Click({Form13, "Label3"});  // stay aboard
+  Click(comms::form13::Label3);  // stay aboard
   EXPECT_FALSE(Visible(Form13));
   EXPECT_FALSE(Visible(Form12));
   EXPECT_TRUE(Visible(Form5));
 
   Click(kCommunicate);
-  Click({Form12, "Label4"});
-  Click({Form13, "Label2"});  // beam down
+  Click(comms::form12::Label4);
+  Click(comms::form13::Label2);  // beam down
   EXPECT_FALSE(Visible(Form13));
   EXPECT_TRUE(Visible(Form16));
   EXPECT_FALSE(Visible(Form12));
@@ -67,10 +68,10 @@ TEST_F(CommunicationsTest, AcademyChoicesNeverReopenContacts) {
 
 TEST_F(CommunicationsTest, WaystationOpensTheShopAndTharsisDoesNothing) {
   CallFrom("A5");
-  Click({Form12, "Label6"});
+  Click(comms::form12::Label6);
   EXPECT_TRUE(Visible(Form12));
   EXPECT_FALSE(Visible(Form23));
-  Click({Form12, "Label5"});
+  Click(comms::form12::Label5);
   EXPECT_FALSE(Visible(Form12));
   EXPECT_TRUE(Visible(Form23));
   Click({Form23, "Picture1"});
@@ -83,10 +84,10 @@ TEST_F(CommunicationsTest, UnknownObjectRepeatsWithoutStartingTheMission) {
   CallFrom("C4");
   for (int call = 0; call < 3; ++call) {
     ASSERT_TRUE(Visible(Form34));
-    Click({Form34, "Label3"});
+    Click(comms::form34::Label3);
     EXPECT_FALSE(Visible(Form34));
     EXPECT_TRUE(Visible(Form35));
-    Click({Form35, "Picture2"});
+    Click(comms::form35::Picture2);
     EXPECT_FALSE(Visible(Form35));
     Click(kCommunicate);
   }
@@ -96,7 +97,7 @@ TEST_F(CommunicationsTest, UnknownObjectRepeatsWithoutStartingTheMission) {
 
 TEST_F(CommunicationsTest, UnknownObjectNoEntryButtonClosesTheContact) {
   CallFrom("C4");
-  Click({Form34, "Picture1"});
+  Click(comms::form34::Picture1);
   EXPECT_FALSE(Visible(Form34));
   EXPECT_FALSE(Visible(Form35));
 }

@@ -26,6 +26,7 @@
 #include "campaign/campaign_state.h"
 #include "campaign/number_text.h"
 #include "framework/screen_manager.h"
+#include "frontend/title_screens.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon {
@@ -36,7 +37,7 @@ namespace {
 constexpr std::uint64_t kFixedSeeds[] = {20261213, 7, 1'000'003, 987'654'321};
 constexpr long kDefaultSteps = 250'000;
 using campaign::kCreditsEntry;
-constexpr ElementRef kExitButton{Form2, "Picture2"};
+constexpr ElementRef kExitButton = frontend::form2::Picture2;
 // Buttons that end the program or the campaign. They are clicked only now and then,
 // so that play gets deep into campaigns.
 constexpr ElementRef kEndingButtons[] = {kExitButton, {Form21, "Picture2"}, {Form29, "Picture1"}};

@@ -1,6 +1,7 @@
 #include "campaign/campaign_state.h"
 #include "campaign/command_screen.h"
 #include "frontend/setup_screens.h"
+#include "frontend/title_screens.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon::testing {
@@ -9,17 +10,17 @@ namespace {
 using frontend::kCreditsEntry;
 using frontend::kNameEntry;
 
-constexpr ElementRef kConfirm{Form3, "Picture1"};
-constexpr ElementRef kCancel{Form3, "Picture2"};
-constexpr ElementRef kCloseNotice{Form30, "Picture1"};
-constexpr ElementRef kAccord{Form4, "Picture1"};
-constexpr ElementRef kBack{Form4, "Picture4"};
+constexpr ElementRef kConfirm = frontend::ConfirmSetupButton;
+constexpr ElementRef kCancel = frontend::CancelSetupButton;
+constexpr ElementRef kCloseNotice = frontend::CloseInvalidEntryButton;
+constexpr ElementRef kAccord = frontend::AccordPicture;
+constexpr ElementRef kBack = frontend::BackToSetupButton;
 
 class SetupTest : public TestGame {
  protected:
   void OpenNewGame() {
-    Click({Form1, "Picture1"});
-    Click({Form58, "Label2"});
+    Click(frontend::form1::Picture1);
+    Click(frontend::form58::Label2);
   }
   // Types into an entry as a player does: click it, then type at the caret.
   void Type(ElementRef entry, std::string_view text) {
