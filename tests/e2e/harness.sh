@@ -6,7 +6,8 @@
 # the clock. Source it from a test script; every function fails the test with a message.
 #
 # Environment: ZERATHON_BIN (the game), SCREEN_DUMP (the layout listing tool),
-# X11_CLOSE_WINDOW (close request sender), X11_PIXELS (pixel reader), E2E_OUT (where
+# X11_CLOSE_WINDOW (close request sender), X11_PIXELS (pixel reader), X11_KEYMAP (puts
+# a character on a spare key), E2E_OUT (where
 # screenshots go), E2E_TIMEOUT (seconds to wait for the game at one step).
 set -euo pipefail
 
@@ -37,6 +38,7 @@ EVENT=""
 EVENT_PART=""
 EVENTS_FD=""
 LAST_PRESS=""       # window x y of the last click sent
+LAST_SENT_US=0      # when it was sent
 LAST_CLICK_US=0     # when the game was seen to have handled it
 
 # A pause without a process: a read that times out on a pipe nobody writes to.
@@ -207,20 +209,26 @@ too_close() {
   ((dx <= DOUBLE_CLICK_REACH && dy <= DOUBLE_CLICK_REACH))
 }
 
-# Sends one click at window x y and waits until the game has handled it and drawn the
-# result; prints nothing, sets EVENT to the game's "click ..." line.
-click_window() {
+# Sends one click at window x y at once and waits until the game has handled it and
+# drawn the result; prints nothing, sets EVENT to the game's "click ..." line.
+send_click() {
   local x=$1 y=$2
-  if too_close "$x" "$y"; then
-    # The same spot again: wait out the double-click time so the clicks stay separate.
-    local us=$((DOUBLE_CLICK_GAP_US - ($(now_us) - LAST_CLICK_US)))
-    ((us <= 0)) || nap "$((us / 1000000)).$(printf '%06d' $((us % 1000000)))"
-  fi
   expect_running "before a click at $x,$y"
+  LAST_SENT_US=$(now_us)
   xdotool mousemove --window "$GAME_WINDOW" "$x" "$y" click 1 || fail "xdotool could not click at $x,$y"
   LAST_PRESS="$x $y"
   await_event '^click '
   LAST_CLICK_US=$(now_us)
+}
+
+# The same, first waiting out the double-click time after a click near there, so that
+# the two stay separate clicks.
+click_window() {
+  if too_close "$1" "$2"; then
+    local us=$((DOUBLE_CLICK_GAP_US - ($(now_us) - LAST_CLICK_US)))
+    ((us <= 0)) || nap "$((us / 1000000)).$(printf '%06d' $((us % 1000000)))"
+  fi
+  send_click "$1" "$2"
 }
 
 # Clicks an element by name (Form5.Label34) and checks that the game took the click on
@@ -228,17 +236,12 @@ click_window() {
 # spot of it farthest from that click, so that SDL counts a new click rather than a
 # double one; a chain of clicks at one place then alternates between the element's
 # ends and waits out the double-click time only once. "click bar@top" clicks a bar
-# beside the display and checks that it clicked nothing. With numbers instead, clicks
-# at window coordinates (a third number, once a pause, is not needed any more).
+# beside the display and checks that it clicked nothing.
 click() {
   if [[ $1 == bar@* ]]; then
     locate "$1"
     click_window "$WIN_X" "$WIN_Y"
     [ "$EVENT" = "click none" ] || fail "the click on $1 reached ${EVENT#click }"
-    return
-  fi
-  if [[ $1 != Form* ]]; then
-    click_window "$1" "$2"
     return
   fi
   locate "$1"
@@ -259,18 +262,41 @@ click() {
   [ "$EVENT" = "click $1" ] || fail "the click on $1 reached ${EVENT#click } instead"
 }
 
-# Clicks an element of a centred pop-up of width x height, given the element's box
-# within the pop-up, at the box's centre.
-click_in_popup() {
-  local pw=$1 ph=$2 ex=$3 ey=$4 ew=$5 eh=$6
-  click_window $(((1024 - pw) / 2 + ex + ew / 2)) $(((768 - ph) / 2 + ey + eh / 2))
+# Clicks an element by name at its centre as soon as the game has handled the last
+# click, without waiting out the double-click time: near the last click, SDL takes the
+# two for a double click. Checks that the game took it as a click on that element, and
+# that it came within the double-click time, or it would test nothing.
+quick_click() {
+  locate "$1"
+  local previous=$LAST_SENT_US
+  send_click "$WIN_X" "$WIN_Y"
+  [ "$EVENT" = "click $1" ] || fail "the quick click on $1 reached ${EVENT#click } instead"
+  local gap=$((LAST_SENT_US - previous))
+  ((gap < SDL_MOUSE_DOUBLE_CLICK_TIME * 1000)) || fail "the quick click on $1 came $((gap / 1000)) ms after the last"
 }
 
-# Types ASCII text into the focused window (synthetic events with --window are ignored)
-# and waits until the game has taken all of it.
+# Types text into the focused window (synthetic events with --window are ignored) and
+# waits until the game has taken all of it. Text beyond ASCII goes one character at a
+# time, each put on a spare key until the game has taken it: xdotool would bind it only
+# for the length of its delay, and a game that reads the key later gets another letter.
 type_text() {
-  local got=""
+  if LC_ALL=C grep -q '[^ -~]' <<<"$1"; then
+    local ch key
+    while IFS= read -r ch; do
+      key=$("$X11_KEYMAP" bind "$ch") || fail "could not put '$ch' on a key"
+      xdotool key -- "$key" || fail "xdotool could not type '$ch'"
+      await_typed "$ch"
+      "$X11_KEYMAP" clear "$key" || fail "could not free key $key"
+    done < <(LC_ALL=C.UTF-8 grep -o . <<<"$1")
+    return
+  fi
   xdotool type --delay 5 -- "$1" || fail "xdotool could not type '$1'"
+  await_typed "$1"
+}
+
+# Waits until the game has taken the text typed, as one or more text events.
+await_typed() {
+  local got=""
   while [ "$got" != "$1" ]; do
     await_event '^text '
     got+=${EVENT#text }
@@ -320,91 +346,55 @@ pixel() {
   "$X11_PIXELS" "$GAME_WINDOW" "$1" "$2" || fail "could not read pixel $1,$2"
 }
 
-# True when the pixel at window x y "is" (or is "not") the colour RRGGBB; sets GOT.
-pixel_meets() {
-  GOT=$(pixel "$1" "$2")
-  if [ "$3" = is ]; then [ "${GOT^^}" = "${4^^}" ]; else [ "${GOT^^}" != "${4^^}" ]; fi
-}
-
 # Checks the pixel at window x y: "is" or "not" the colour RRGGBB.
 check_pixel() {
-  pixel_meets "$1" "$2" "$3" "$4" ||
-    fail "pixel $1,$2 is $GOT, $([ "$3" = is ] && echo expected || echo unwanted) ${4^^}${5:+ ($5)}"
+  local got
+  got=$(pixel "$1" "$2")
+  if [ "$3" = is ]; then [ "${got^^}" = "${4^^}" ]; else [ "${got^^}" != "${4^^}" ]; fi ||
+    fail "pixel $1,$2 is $got, $([ "$3" = is ] && echo expected || echo unwanted) ${4^^}${5:+ ($5)}"
 }
 
 # expect_pixel SPOT RRGGBB [WHAT], SPOT as locate takes it: the game has drawn
-# everything it handled before a step returns, so one look decides. With window
-# coordinates, X Y RRGGBB [WHAT], the check is repeated for a while, for changes the
-# game does not report.
+# everything it handled before a step returns, so one look decides.
 expect_pixel() { expect_pixel_to_be is "$@"; }
 expect_not_pixel() { expect_pixel_to_be not "$@"; }
 expect_pixel_to_be() {
-  local how=$1
-  shift
-  if [[ $1 == Form* || $1 == bar@* ]]; then
-    locate "$1"
-    check_pixel "$WIN_X" "$WIN_Y" "$how" "$2" "$1${3:+, $3}"
-  else
-    wait_for_pixel "$1" "$2" "$how" "$3" "${4:-}"
-  fi
+  locate "$2"
+  check_pixel "$WIN_X" "$WIN_Y" "$1" "$3" "$2${4:+, $4}"
 }
 
-# The same as check_pixel, looking again for up to four seconds.
-wait_for_pixel() {
-  for _ in $(seq 1 40); do
-    pixel_meets "$@" && return 0
-    nap 0.1
-  done
-  check_pixel "$@"
+# Sets REGION to an element's box in the window, as ImageMagick writes a geometry
+# (WxH+X+Y), and REGION_X REGION_Y REGION_W REGION_H to its parts.
+element_region() {
+  element_box "$1"
+  to_window $((BOX_X + BOX_W - 1)) $((BOX_Y + BOX_H - 1))
+  local x2=$WIN_X y2=$WIN_Y
+  to_window "$BOX_X" "$BOX_Y"
+  REGION_X=$WIN_X REGION_Y=$WIN_Y REGION_W=$((x2 - WIN_X + 1)) REGION_H=$((y2 - WIN_Y + 1))
+  REGION="${REGION_W}x$REGION_H+$REGION_X+$REGION_Y"
 }
 
-# Mean brightness (0 to 1) of a region of the window.
-region_mean() {
-  "$X11_PIXELS" "$GAME_WINDOW" "$1" "$2" "$3" "$4" || fail "could not read region ${3}x${4}+$1+$2"
-}
-
-# True when the mean brightness m of window region x y w h meets an awk condition; sets GOT.
-region_meets() {
-  GOT=$(region_mean "$1" "$2" "$3" "$4")
-  awk -v m="$GOT" "BEGIN {exit !($5)}"
-}
-
-# check_region CONDITION FAILURE ELEMENT [WHAT], or CONDITION FAILURE X Y W H [WHAT].
-check_region() {
-  local condition=$1 failure=$2 x y w h what
-  shift 2
-  if [[ $1 == Form* ]]; then
-    element_box "$1"
-    to_window $((BOX_X + BOX_W - 1)) $((BOX_Y + BOX_H - 1))
-    local x2=$WIN_X y2=$WIN_Y
-    to_window "$BOX_X" "$BOX_Y"
-    x=$WIN_X y=$WIN_Y w=$((x2 - WIN_X + 1)) h=$((y2 - WIN_Y + 1))
-    what="$1${2:+, $2}"
-  else
-    x=$1 y=$2 w=$3 h=$4 what=${5:-}
-  fi
-  region_meets "$x" "$y" "$w" "$h" "$condition" ||
-    fail "region ${w}x${h}+$x+$y ${failure}${what:+ ($what)}, mean brightness $GOT"
-}
-
-# expect_region_lit ELEMENT [WHAT], or with a window region X Y W H [WHAT].
-# An element is checked once, a window region looked at again for a while.
+# expect_region CONDITION FAILURE ELEMENT [WHAT]: the mean brightness m (0 to 1) of
+# the element's box in the window meets an awk condition.
 expect_region() {
-  local condition=$1 failure=$2
-  shift 2
-  if [[ $1 == Form* ]]; then check_region "$condition" "$failure" "$@"; else wait_for_region "$1" "$2" "$3" "$4" "$condition" "$failure${5:+, $5}"; fi
+  local mean
+  element_region "$3"
+  mean=$("$X11_PIXELS" "$GAME_WINDOW" "$REGION_X" "$REGION_Y" "$REGION_W" "$REGION_H") ||
+    fail "could not read region $REGION"
+  awk -v m="$mean" "BEGIN {exit !($1)}" || fail "region $REGION $2 ($3${4:+, $4}), mean brightness $mean"
 }
 expect_region_lit() { expect_region 'm > 0.01' "stays black" "$@"; }
 expect_region_black() { expect_region 'm < 0.001' "is not black" "$@"; }
 
-# wait_for_region X Y W H CONDITION WHAT: a window region's mean brightness m meets an
-# awk condition, looking again for up to four seconds.
-wait_for_region() {
-  for _ in $(seq 1 40); do
-    region_meets "$1" "$2" "$3" "$4" "$5" && return 0
-    nap 0.1
-  done
-  check_region "$5" "$6" "$1" "$2" "$3" "$4"
+# element_shot ELEMENT NAME: takes a screenshot and prints the path of a copy cut to
+# the element's box.
+element_shot() {
+  local shot cut
+  shot=$(screenshot "$2")
+  cut="${shot%.png}-$1.png"
+  element_region "$1"
+  convert "$shot" -crop "$REGION" +repage "$cut" || fail "could not cut $1 from $shot"
+  echo "$cut"
 }
 
 # True while the game runs; an ended game that was not yet waited for counts as ended.

@@ -4,6 +4,7 @@
 # again as it was left. Choices on the command line hold for one run and are not kept;
 # a bad option ends the game before any window opens.
 source "${E2E_LIB:?}"
+source "$(dirname "${BASH_SOURCE[0]}")/campaign_steps.sh"
 
 SETTINGS="$XDG_CONFIG_HOME/zerathon/settings.ini"
 mkdir -p "$(dirname "$SETTINGS")"
@@ -19,10 +20,10 @@ wait_for_setting() {
   done
   fail "settings.ini has $name = '$(setting "$name")', expected '$want'"
 }
-# The exit confirmation's check-mark (479,435 on the display), at the window's scale.
-confirm_exit_at() {
+# The window's close request, then the exit confirmation's check-mark.
+confirm_exit() {
   request_close
-  click "$1" "$2" 0.1
+  click Form2.Picture2
   expect_exit 0
 }
 
@@ -32,19 +33,20 @@ press_key F11
 wait_for_setting mode fullscreen
 press_key F11
 wait_for_setting mode windowed
-xdotool windowsize "$GAME_WINDOW" 800 640
+resize_window 800 640
 wait_for_setting size 800x640
 xdotool windowmove "$GAME_WINDOW" 100 50
 wait_for_setting position 100,50
 # 800x640 shows the display at 800x600 between bars of 20 pixels.
-confirm_exit_at 374 360
+expect_pixel bar@top 000000 "the bar above the display"
+confirm_exit
 [ "$(setting scaling)" = sharp ] || fail "the scaling mode was lost"
 ls "$(dirname "$SETTINGS")" | grep -qv '^settings.ini$' && fail "a temporary file was left beside settings.ini"
 
 start_game
 [ "$(window_size)" = 800x640 ] || fail "the window opened at $(window_size), not as it was left (800x640)"
-expect_not_pixel 234 340 000000 "the title screen drawn at the kept size"
-confirm_exit_at 374 360
+expect_title_screen
+confirm_exit
 
 # A size on the command line is for this run only.
 REAL_BIN=$ZERATHON_BIN
@@ -53,7 +55,7 @@ chmod +x "$E2E_DIR/with_size.sh"
 ZERATHON_BIN="$E2E_DIR/with_size.sh"
 start_game
 [ "$(window_size)" = 640x480 ] || fail "--window-size 640x480 opened $(window_size)"
-confirm_exit_at 299 272
+confirm_exit
 [ "$(setting size)" = 800x640 ] || fail "the command line's size was kept: $(setting size)"
 ZERATHON_BIN=$REAL_BIN
 
