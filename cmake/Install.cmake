@@ -31,6 +31,7 @@ install(CODE "
   set(entry \"${ZERATHON_PACKAGING_OUT}/installed/\${destination}/${ZERATHON_DESKTOP_FILE}\")
   configure_file(\"${ZERATHON_PACKAGING_SOURCE}/${ZERATHON_DESKTOP_FILE}.in\" \"\${entry}\" @ONLY)
   file(INSTALL \"\${entry}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
+  file(REMOVE_RECURSE \"${ZERATHON_PACKAGING_OUT}/installed/\${destination}\")
 ")
 
 # Icons in the hicolor theme: the icon file's sizes and the larger ones, as the art

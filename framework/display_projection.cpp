@@ -9,6 +9,13 @@ long long FloorDiv(long long a, long long b) {
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
+// `length` of `whole` display pixels in `fitted` device pixels, rounded up.
+int ScaledUp(int length, int fitted, int whole) {
+  if (length <= 0) return 0;
+  const long long scaled = static_cast<long long>(length) * fitted;
+  return static_cast<int>((scaled + whole - 1) / whole);
+}
+
 }  // namespace
 
 DisplayProjection::DisplayProjection(const Rect& fitted) : fitted_(fitted) {
@@ -33,9 +40,11 @@ Rect DisplayProjection::ToDevice(const Rect& box) const {
 }
 
 int DisplayProjection::DeviceLength(int display_length) const {
-  if (display_length <= 0) return 0;
-  const long long scaled = static_cast<long long>(display_length) * fitted_.width;
-  return static_cast<int>((scaled + kDisplayWidth - 1) / kDisplayWidth);
+  return ScaledUp(display_length, fitted_.width, kDisplayWidth);
+}
+
+int DisplayProjection::DeviceHeight(int display_height) const {
+  return ScaledUp(display_height, fitted_.height, kDisplayHeight);
 }
 
 }  // namespace zerathon

@@ -16,6 +16,8 @@ class DisplayProjection {
 
   const Rect& Fitted() const { return fitted_; }
   bool IsIdentity() const { return fitted_ == kDisplay; }
+  // One device pixel per display pixel, wherever the display lies (bars may offset it).
+  bool IsUnscaled() const { return fitted_.width == kDisplayWidth && fitted_.height == kDisplayHeight; }
   // Device pixels per display pixel.
   double Scale() const { return static_cast<double>(fitted_.width) / kDisplayWidth; }
 
@@ -25,7 +27,9 @@ class DisplayProjection {
   // one device pixel each way, so thin frames never vanish when the display shrinks.
   Rect ToDevice(const Rect& display_box) const;
   // A display length in device pixels, rounded up: what a picture of that size needs.
+  // Across, and (DeviceHeight) down, since the two scales round apart.
   int DeviceLength(int display_length) const;
+  int DeviceHeight(int display_height) const;
 
   friend bool operator==(const DisplayProjection&, const DisplayProjection&) = default;
 

@@ -46,13 +46,18 @@ unsigned int ScaledDpi(double scale) {
   return dpi > 0 ? dpi : 1;
 }
 
+// The resolution for a face of `em` pixels at `scale`, never below one pixel: FreeType
+// cannot size a face smaller (a window shrunk to a few pixels by a window system that
+// ignores the minimum size).
+unsigned int FaceDpi(int em, double scale) {
+  const auto least = static_cast<unsigned int>(std::lround(std::ceil(72.0 / std::max(em, 1))));
+  return std::max(ScaledDpi(scale), least);
+}
+
 // A face at `em` pixels times `scale`.
 TTF_Font* OpenScaledFace(const std::string& file, int em, long index, double scale) {
   if (ScaleKey(scale) == ScaleKey(1.0)) return TTF_OpenFontIndex(file.c_str(), em, index);
-  // Never below one pixel: FreeType cannot size a face smaller (a window shrunk to a
-  // few pixels by a window system that ignores the minimum size).
-  const auto least = static_cast<unsigned int>(std::lround(std::ceil(72.0 / std::max(em, 1))));
-  const unsigned int dpi = std::max(ScaledDpi(scale), least);
+  const unsigned int dpi = FaceDpi(em, scale);
   return TTF_OpenFontIndexDPI(file.c_str(), em, index, dpi, dpi);
 }
 
@@ -74,9 +79,12 @@ FcPattern* FamilyPattern(FcConfig* config, FontFamily family) {
 void FitAscent(TTF_Font* face, int em, int ascent, double scale) {
   if (TTF_FontAscent(face) <= ascent) return;
   em = em * ascent / TTF_FontAscent(face);
-  // Ascents are rounded per size: step down until it fits.
-  const unsigned int dpi = ScaledDpi(scale);
-  while (em > 1 && TTF_SetFontSizeDPI(face, em, dpi, dpi) == 0 && TTF_FontAscent(face) > ascent) --em;
+  // Ascents are rounded per size: step down until it fits, at the resolution the
+  // face was opened with.
+  while (em > 1 && TTF_SetFontSizeDPI(face, em, FaceDpi(em, scale), FaceDpi(em, scale)) == 0 &&
+         TTF_FontAscent(face) > ascent) {
+    --em;
+  }
 }
 
 // A face is shared by runs of several scripts: each run says its own.

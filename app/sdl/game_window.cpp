@@ -17,7 +17,6 @@
 #include "app/sdl/bench_probe.h"
 #include "app/window_placement.h"
 #include "assets/icon_file.h"
-#include "app/sdl/picture_surfaces.h"
 #include "app/sdl/whole_multiple.h"
 #include "app/sdl/window_output.h"
 #include "assets/picture_catalog.h"
@@ -26,6 +25,9 @@
 
 namespace zerathon::sdl {
 namespace {
+
+// How long the window keeps still before changed settings are written.
+constexpr int kSettingsQuietMs = 300;
 
 std::runtime_error SdlFailure(const char* what) { return std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
@@ -217,7 +219,9 @@ void GameWindow::Present(ScreenManager& screens) {
   const SDL_Rect updated{device.left, device.top, device.width, device.height};
   SDL_UpdateWindowSurfaceRects(window_, &updated, 1);
   probe::Presented();
+#ifdef ZERATHON_BENCH_PROBE
   probe::PictureCache(drawer_->ScaledPictureBytes());
+#endif
   test_events_.Presented(output_, fitted_);
 }
 
@@ -356,17 +360,29 @@ int GameWindow::Run(ScreenManager& screens) {
   UpdateTextInput(screens);
   Present(screens);
   SDL_Event event;
+  bool settings_to_tell = false;
+  const auto tell_settings = [&] {
+    if (settings_to_tell && settings_changed_) settings_changed_(settings_);
+    settings_to_tell = false;
+  };
   while (!screens.ProgramEnded()) {
     // Sleep until something happens; then take every waiting event before drawing.
-    if (SDL_WaitEvent(&event) == 0) continue;
+    // Changed window settings are told once the window has kept still for a moment,
+    // so dragging or resizing it writes the settings once, not at every step.
+    const int got = settings_to_tell ? SDL_WaitEventTimeout(&event, kSettingsQuietMs) : SDL_WaitEvent(&event);
+    if (got == 0) {
+      tell_settings();
+      continue;
+    }
     Handle(event, screens);
     while (!screens.ProgramEnded() && SDL_PollEvent(&event) != 0) Handle(event, screens);
-    if (NoteSettings() && settings_changed_) settings_changed_(settings_);
+    settings_to_tell = NoteSettings() || settings_to_tell;
     if (screens.ProgramEnded()) break;
     UpdateTextInput(screens);
     if (dirty_ || screens.Revision() != drawn_revision_) Present(screens);
     test_events_.Flush();
   }
+  tell_settings();
   test_events_.Flush();
   return 0;
 }

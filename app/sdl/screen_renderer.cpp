@@ -1,6 +1,5 @@
 #include "app/sdl/screen_renderer.h"
 
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -195,9 +194,10 @@ void ScreenRenderer::DrawPicture(const Screen& screen, const Element& e) {
   if (e.picture != nullptr) {
     const int w = e.picture->width;
     const int h = e.picture->height;
-    image = projection_.IsIdentity() ? pictures_.Get(*e.picture, target_->format)
+    // At one device pixel per display pixel the decoded picture serves, bars or not.
+    image = projection_.IsUnscaled() ? pictures_.Get(*e.picture, target_->format)
                                      : pictures_.GetScaled(*e.picture, target_->format, projection_.DeviceLength(w),
-                                                           projection_.DeviceLength(h));
+                                                           projection_.DeviceHeight(h));
   }
   // Natural size from the box's top-left corner; the clip cuts what lies beyond, and
   // only the part of the box the picture leaves is painted black (at 4K, painting

@@ -7,8 +7,8 @@
 #
 # Environment: ZERATHON_BIN (the game), SCREEN_DUMP (the layout listing tool),
 # X11_CLOSE_WINDOW (close request sender), X11_PIXELS (pixel reader), X11_KEYMAP (puts
-# a character on a spare key), E2E_OUT (where
-# screenshots go), E2E_TIMEOUT (seconds to wait for the game at one step).
+# a character on a spare key), E2E_OUT (where screenshots go), E2E_TIMEOUT (seconds to
+# wait for the game at one step).
 set -euo pipefail
 
 E2E_OUT=${E2E_OUT:-/tmp/zerathon-e2e}
@@ -22,8 +22,10 @@ E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zerathon-e2e.XXXXXX")
 GAME_LOG="$E2E_TMP/game.log"
 export HOME="$E2E_TMP/home" XDG_DATA_HOME="$E2E_TMP/home/.local/share" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
 mkdir -p "$HOME"
-# SDL's own defaults, pinned: the harness keeps separate clicks apart by them.
-export SDL_MOUSE_DOUBLE_CLICK_TIME=500 SDL_MOUSE_DOUBLE_CLICK_RADIUS=32
+# The game takes a press as the second of a double click within 500 ms and a few
+# display pixels of the first, on the same element (DoubleClickRule); the harness keeps
+# separate clicks a little further apart than that.
+DOUBLE_CLICK_TIME_MS=500
 DOUBLE_CLICK_GAP_US=600000
 DOUBLE_CLICK_REACH=40
 EVENTS="$E2E_TMP/events"
@@ -197,7 +199,7 @@ start_game() {
 
 now_us() { echo "$((10#${EPOCHREALTIME//[!0-9]/}))"; }
 
-# True when a press at window x y would make SDL count a double click with the last.
+# True when a press at window x y could make the game count a double click with the last.
 too_close() {
   [ -n "$LAST_PRESS" ] || return 1
   local lx ly
@@ -233,7 +235,7 @@ click_window() {
 
 # Clicks an element by name (Form5.Label34) and checks that the game took the click on
 # that element. It is clicked at its centre, or, right after a click near there, at the
-# spot of it farthest from that click, so that SDL counts a new click rather than a
+# spot of it farthest from that click, so that the game counts a new click rather than a
 # double one; a chain of clicks at one place then alternates between the element's
 # ends and waits out the double-click time only once. "click bar@top" clicks a bar
 # beside the display and checks that it clicked nothing.
@@ -263,8 +265,8 @@ click() {
 }
 
 # Clicks an element by name at its centre as soon as the game has handled the last
-# click, without waiting out the double-click time: near the last click, SDL takes the
-# two for a double click. Checks that the game took it as a click on that element, and
+# click, without waiting out the double-click time: the game counts it only because it
+# lies on another element (or another screen). Checks that the game took it as a click on that element, and
 # that it came within the double-click time, or it would test nothing.
 quick_click() {
   locate "$1"
@@ -272,7 +274,7 @@ quick_click() {
   send_click "$WIN_X" "$WIN_Y"
   [ "$EVENT" = "click $1" ] || fail "the quick click on $1 reached ${EVENT#click } instead"
   local gap=$((LAST_SENT_US - previous))
-  ((gap < SDL_MOUSE_DOUBLE_CLICK_TIME * 1000)) || fail "the quick click on $1 came $((gap / 1000)) ms after the last"
+  ((gap < DOUBLE_CLICK_TIME_MS * 1000)) || fail "the quick click on $1 came $((gap / 1000)) ms after the last"
 }
 
 # Types text into the focused window (synthetic events with --window are ignored) and

@@ -121,10 +121,13 @@ TEST_F(SettingsFileTest, WritingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
   EXPECT_EQ(ReadSettingsFile(file).settings, second);
   EXPECT_FALSE(ReadSettingsFile(file).problem);
   EXPECT_EQ(FolderEntries(file.parent_path()), std::vector<std::string>{"settings.ini"});
-  // A temporary file left by a copy that died on the way does not stop the next write.
-  WriteFile(file.string() + ".tmp", "stale");
+  // A temporary file left by a copy that died on the way does not stop the next write,
+  // and goes with it.
+  const std::string leftover = file.filename().string() + ".tmp.999999999.0";
+  WriteFile(file.parent_path() / leftover, "stale");
   EXPECT_TRUE(WriteSettingsFile(file, first));
   EXPECT_EQ(ReadSettingsFile(file).settings, first);
+  EXPECT_EQ(FolderEntries(file.parent_path()), std::vector<std::string>{"settings.ini"});
 }
 
 // A write that the system refuses half-way, as on a full disk: the file size limit
