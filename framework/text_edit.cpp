@@ -41,6 +41,15 @@ std::string SanitizeLine(std::string_view typed) {
   return out;
 }
 
+char32_t CharacterAt(std::string_view text, std::size_t from, std::size_t to) {
+  if (from >= to || to > text.size()) return U'\uFFFD';
+  const std::string_view bytes = text.substr(from, to - from);
+  if (utf8::find_invalid(bytes.begin(), bytes.end()) != bytes.end()) return U'\uFFFD';
+  auto it = bytes.begin();
+  const char32_t c = utf8::unchecked::next(it);
+  return it == bytes.end() ? c : U'\uFFFD';
+}
+
 std::size_t PreviousBoundary(std::string_view text, std::size_t at) {
   at = std::min(at, text.size());
   if (at == 0) return 0;

@@ -19,6 +19,10 @@ enum class EditKey { Backspace, Delete, Left, Right, Home, End };
 void InsertText(EditState& state, std::string_view utf8);
 void ApplyKey(EditState& state, EditKey key);
 
+// The code point of the character text[from, to), as the boundaries step over it, or
+// U+FFFD when those bytes are not one valid UTF-8 sequence.
+char32_t CharacterAt(std::string_view text, std::size_t from, std::size_t to);
+
 // The byte offset of the character boundary before / after `at`.
 std::size_t PreviousBoundary(std::string_view text, std::size_t at);
 std::size_t NextBoundary(std::string_view text, std::size_t at);

@@ -12,18 +12,6 @@ namespace {
 // point there is only makes the lookups start afresh, never grows the memory.
 constexpr std::size_t kMaxRemembered = 1 << 16;
 
-// The code point of the sequence s[from, to), or U+FFFD for a malformed one.
-char32_t CodePoint(std::string_view s, std::size_t from, std::size_t to) {
-  const auto lead = static_cast<unsigned char>(s[from]);
-  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  if ((lead >= 0x80 && lead < 0xC0) || lead >= 0xF8) return U'\uFFFD';
-  if (to - from != length) return U'\uFFFD';
-  if (length == 1) return lead;
-  char32_t c = lead & (0x7F >> length);
-  for (std::size_t i = from + 1; i < to; ++i) c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-  return c;
-}
-
 FaceLocation LocationOf(FcPattern* font) {
   FaceLocation file;
   FcChar8* path = nullptr;
@@ -104,7 +92,7 @@ std::vector<FaceRun> FallbackFaces::Split(std::string_view utf8) {
   std::size_t start = 0;
   for (std::size_t at = 0; at < utf8.size();) {
     const std::size_t next = NextBoundary(utf8, at);
-    const char32_t c = CodePoint(utf8, at, next);
+    const char32_t c = CharacterAt(utf8, at, next);
     FaceRun here{{}, FaceFor(c), ShapingScript(c)};
     if (here.face < 0) here = current.face < 0 ? FaceRun{{}, 0, nullptr} : current;
     if (here.face != current.face || here.script != current.script) {

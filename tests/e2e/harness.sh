@@ -90,9 +90,10 @@ element_box() {
   BOX_X=$((BOX_X + sx)) BOX_Y=$((BOX_Y + sy))
 }
 
-# Sets WIN_X WIN_Y to the window point that shows display point x y (the first window
-# pixel of it, which the game's drawing always gives to that display pixel, however it
-# scales), wherever the game said with its last frame that the display lies.
+# Sets WIN_X WIN_Y to the window point that shows display point x y: the first window
+# pixel of it, where the game's drawing puts an edge that lies on that display pixel
+# (shrunk, a window pixel may show several display pixels), wherever the game said
+# with its last frame that the display lies.
 to_window() {
   local fl ft fw fh
   read -r fl ft fw fh <<<"$DISPLAY_FIT"

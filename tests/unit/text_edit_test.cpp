@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace zerathon {
 namespace {
 
@@ -77,6 +80,33 @@ TEST(TextEdit, OnlyValidCharactersOfOneLineAreKept) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SanitizeLine(c.pasted), c.kept) << c.what;
+  }
+}
+
+// Each step between boundaries reads one character, or the replacement character when
+// its bytes are broken, and never reads past the text.
+TEST(TextEdit, CharactersAreReadStepByStep) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<char32_t> read;
+  };
+  const Case cases[] = {
+      {"ASCII", "Az", {U'A', U'z'}},
+      {"two to four bytes", "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x9A\x80", {U'\u00E9', U'\u4E2D', U'\U0001F680'}},
+      {"surrogate", "\xED\xA0\x80", {U'\uFFFD'}},
+      {"overlong", "\xC0\xAF", {U'\uFFFD'}},
+      {"cut short at the end", "a\xE4\xB8", {U'a', U'\uFFFD'}},
+      {"stray continuation", "\x80" "a", {U'\uFFFD', U'a'}},
+  };
+  for (const Case& c : cases) {
+    std::vector<char32_t> read;
+    for (std::size_t at = 0; at < c.text.size();) {
+      const std::size_t next = NextBoundary(c.text, at);
+      read.push_back(CharacterAt(c.text, at, next));
+      at = next;
+    }
+    EXPECT_EQ(read, c.read) << c.what;
   }
 }
 
