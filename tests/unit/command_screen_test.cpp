@@ -3,6 +3,7 @@
 #include <map>
 
 #include "campaign/campaign_state.h"
+#include "campaign/picture_stores.h"
 #include "campaign/sector_actions.h"
 #include "campaign/sector_catalog.h"
 #include "campaign/sector_map.h"
@@ -169,9 +170,9 @@ TEST_F(CommandScreenTest, ConfirmedEndsResetTheCampaignAndReturnToTheTitle) {
     screens.SetCaption(CargoBayContents, "Shuttlepod");
     screens.SetCaption(ResearchPoints, "999");
     for (ElementRef f : {SectorInfoText, ScienceReport, TacticalReport}) screens.SetCaption(f, "elsewhere");
-    CopyPicture(screens, {Form18, "Picture1"}, StarshipPicture);
-    CopyPicture(screens, {Form18, "Picture1"}, CargoPicture);
-    CopyPicture(screens, {Form18, "Picture6"}, SectorPicture);
+    CopyPicture(screens, campaign::form18::Picture1, StarshipPicture);
+    CopyPicture(screens, campaign::form18::Picture1, CargoPicture);
+    CopyPicture(screens, campaign::form18::Picture6, SectorPicture);
     PaintSector(screens, *FindMapSector("A5"), kNoOwnerColour);
     screens.Show(Form30);
     screens.Show(c.screen);

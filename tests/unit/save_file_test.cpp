@@ -82,7 +82,7 @@ TEST_F(SaveFileTest, LinesHoldTheFieldsExactlyInTheirOrder) {
   screens.SetCaption(ScienceReport, "   Two  blanks.");
   screens.SetCaption(TacticalReport, "tactical");
   screens.SetCaption(SectorInfoText, "info");
-  CopyPicture(screens, {Form18, "Picture1"}, StarshipPicture);
+  CopyPicture(screens, campaign::form18::Picture1, StarshipPicture);
   CopyPicture(screens, campaign::kEmptyStorePicture, CargoPicture);
   EXPECT_EQ(SaveFileContents(screens),
             "\"Kay \"Ace\" Ødegård\"\r\n"
