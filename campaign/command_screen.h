@@ -53,7 +53,19 @@ void AddCommandScreens(ScreenCatalog& catalog, const ShipCommands& ship_commands
 // The command screen's layout, at its creation values; the campaign lives in it.
 ScreenLayout CommandScreen(const ShipCommands& ship_commands);
 
-// Form29 and Form21, whose confirm buttons run the campaign reset.
+// Form29 and Form21, whose confirm buttons run the campaign reset; their buttons by
+// the names the design gives them and by what they do.
+namespace form29 {
+inline constexpr ElementRef Picture1{Form29, "Picture1"};
+inline constexpr ElementRef Picture2{Form29, "Picture2"};
+}  // namespace form29
+namespace form21 {
+inline constexpr ElementRef Picture2{Form21, "Picture2"};
+}  // namespace form21
+inline constexpr ElementRef ConfirmReturnToMenuButton = form29::Picture1;
+inline constexpr ElementRef StayInGameButton = form29::Picture2;
+inline constexpr ElementRef GameOverButton = form21::Picture2;
+
 ScreenLayout ReturnToMenuConfirmation();
 ScreenLayout GameOverScreen();
 

@@ -147,7 +147,7 @@ TEST_F(CommandScreenTest, CancellingTheReturnToMenuChangesNothing) {
   screens.Hide(Form29);
   const std::vector<std::string> before = Snapshot();
   Click(campaign::QuitToMainMenuCommand);
-  Click({Form29, "Picture2"});
+  Click(campaign::StayInGameButton);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_TRUE(Visible(Form5));
 }
@@ -158,7 +158,7 @@ TEST_F(CommandScreenTest, ConfirmedEndsResetTheCampaignAndReturnToTheTitle) {
     ScreenId screen;
     ElementRef confirm;
   };
-  const Case cases[] = {{Form29, {Form29, "Picture1"}}, {Form21, {Form21, "Picture2"}}};
+  const Case cases[] = {{Form29, campaign::ConfirmReturnToMenuButton}, {Form21, campaign::GameOverButton}};
   for (const Case& c : cases) {
     SCOPED_TRACE(ScreenName(c.screen));
     StartCampaign("Kay", "5000");

@@ -170,7 +170,7 @@ TEST_F(SetupTest, SecondCampaignStartsBlankAndWithTheNewCommander) {
   Click(kConfirm);
   Click(kAccord);
   Click(campaign::QuitToMainMenuCommand);
-  Click({Form29, "Picture1"});
+  Click(campaign::ConfirmReturnToMenuButton);
   ASSERT_TRUE(Visible(Form1));
 
   OpenNewGame();

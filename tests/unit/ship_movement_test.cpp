@@ -114,7 +114,7 @@ TEST_F(ShipMovement, ThePromptKeepsItsTextIntoTheNextCampaign) {
   Buy(kBuySentinel);
   MoveTo("D5");
   Click(campaign::QuitToMainMenuCommand);  // Quit to Main Menu, confirmed
-  Click({Form29, "Picture1"});
+  Click(campaign::ConfirmReturnToMenuButton);
   StartCampaign();
   Buy(kBuyHalcyon);
   Click(kMoveShip);
