@@ -12,6 +12,11 @@ namespace zerathon::campaign {
 
 // The small notice "The game could not be saved." with a check-mark that hides it.
 inline constexpr ScreenId kSaveFailedNotice{60};
+// Its message and button, by the names the design gives them.
+namespace form60 {
+inline constexpr ElementRef Label1{kSaveFailedNotice, "Label1"};
+inline constexpr ElementRef Picture1{kSaveFailedNotice, "Picture1"};
+}  // namespace form60
 ScreenLayout SaveFailedNoticeScreen();
 
 // The save file's bytes: lines 1 to 11 the text fields in double quotes, lines 12

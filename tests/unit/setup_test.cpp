@@ -38,14 +38,15 @@ TEST_F(SetupTest, NameEntryHasTheFocusAndTabFollowsTheFocusOrder) {
   OpenNewGame();
   ASSERT_TRUE(Visible(Form3));
   ASSERT_TRUE(screens.FocusedTextEntry().has_value());
-  EXPECT_EQ(screens.FocusedTextEntry()->element, "Text1");
+  EXPECT_EQ(*screens.FocusedTextEntry(), kNameEntry);
   screens.TypeText("Kay");
   EXPECT_EQ(screens.Text(kNameEntry), "Kay");
   screens.MoveFocus(FocusKey::Tab);
   screens.TypeText("2000");
   EXPECT_EQ(screens.Text(kCreditsEntry), "2000");
   EXPECT_EQ(catalog.Find(Form3)->focus_order,
-            (std::vector<std::string_view>{"Text1", "Text2", "Picture1", "Picture2"}));
+            (std::vector<std::string_view>{kNameEntry.element, kCreditsEntry.element,
+                                           frontend::ConfirmSetupButton.element, frontend::CancelSetupButton.element}));
 }
 
 TEST_F(SetupTest, EmptyNameGetsTheDefaultThenEmptyCreditsShowTheNoticeAgain) {
