@@ -2,8 +2,18 @@
 // The command screen Form5 (ship panel, sector map, report panel, menu column) and
 // the screens that end a campaign: return to menu confirmation Form29 and game over
 // Form21.
+#include "campaign/campaign_state.h"
+#include "campaign/linked_screens.h"
 #include "framework/screen_catalog.h"
 #include "framework/screen_layout.h"
+
+namespace zerathon {
+
+// The screens laid out here; the command screen Form5 is in campaign_state.h.
+inline constexpr ScreenId Form29{29};
+inline constexpr ScreenId Form21{21};
+
+}  // namespace zerathon
 
 namespace zerathon::campaign {
 

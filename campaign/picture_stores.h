@@ -5,6 +5,14 @@
 // whose fields they fill; the economy and the ion storm mission copy from them too.
 #include "framework/screen_catalog.h"
 
+namespace zerathon {
+
+// The screens laid out here.
+inline constexpr ScreenId Form18{18};
+inline constexpr ScreenId Form33{33};
+
+}  // namespace zerathon
+
 namespace zerathon::campaign {
 
 void AddPictureStores(ScreenCatalog& catalog);

@@ -11,7 +11,7 @@
 namespace zerathon::campaign {
 
 // The small notice "The game could not be saved." with a check-mark that hides it.
-inline constexpr ScreenId kSaveFailedNotice{60};
+inline constexpr ScreenId kSaveFailedNotice{60};  // Form60
 // Its message and button, by the names the design gives them.
 namespace form60 {
 inline constexpr ElementRef Label1{kSaveFailedNotice, "Label1"};

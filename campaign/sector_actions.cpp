@@ -1,6 +1,8 @@
 #include "campaign/sector_actions.h"
 
 #include "campaign/campaign_state.h"
+#include "campaign/command_screen.h"
+#include "campaign/linked_screens.h"
 #include "campaign/raid_table.h"
 #include "campaign/sector_catalog.h"
 #include "campaign/sector_map.h"

@@ -5,6 +5,17 @@
 #include "framework/screen_catalog.h"
 #include "framework/screen_manager.h"
 
+namespace zerathon {
+
+// The screens laid out here.
+inline constexpr ScreenId Form17{17};
+inline constexpr ScreenId Form19{19};
+inline constexpr ScreenId Form25{25};
+inline constexpr ScreenId Form26{26};
+inline constexpr ScreenId Form49{49};
+
+}  // namespace zerathon
+
 namespace zerathon::campaign {
 
 void AddSectorActionScreens(ScreenCatalog& catalog);

@@ -4,6 +4,14 @@
 #include "framework/screen_catalog.h"
 #include "framework/screen_manager.h"
 
+namespace zerathon {
+
+// The screens laid out here.
+inline constexpr ScreenId Form14{14};
+inline constexpr ScreenId Form15{15};
+
+}  // namespace zerathon
+
 namespace zerathon::campaign {
 
 void AddMovementScreens(ScreenCatalog& catalog);

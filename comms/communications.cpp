@@ -3,6 +3,7 @@
 #include <string>
 
 #include "comms/dialogue_screen.h"
+#include "economy/small_craft_shop.h"
 #include "framework/notice_layout.h"
 #include "framework/screen_manager.h"
 

@@ -2,8 +2,36 @@
 // The ion storm mission: the dialogue screens Form36 to Form57 (but Form49) and the
 // hidden marker screen Form59. Scanning C4 shows Form36; the rest follows from the
 // mission's own buttons.
+#include "campaign/linked_screens.h"
 #include "framework/screen_catalog.h"
 #include "framework/screen_manager.h"
+
+namespace zerathon {
+
+// The screens laid out here.
+inline constexpr ScreenId Form37{37};
+inline constexpr ScreenId Form38{38};
+inline constexpr ScreenId Form39{39};
+inline constexpr ScreenId Form40{40};
+inline constexpr ScreenId Form41{41};
+inline constexpr ScreenId Form42{42};
+inline constexpr ScreenId Form43{43};
+inline constexpr ScreenId Form44{44};
+inline constexpr ScreenId Form45{45};
+inline constexpr ScreenId Form46{46};
+inline constexpr ScreenId Form47{47};
+inline constexpr ScreenId Form48{48};
+inline constexpr ScreenId Form50{50};
+inline constexpr ScreenId Form51{51};
+inline constexpr ScreenId Form52{52};
+inline constexpr ScreenId Form53{53};
+inline constexpr ScreenId Form54{54};
+inline constexpr ScreenId Form55{55};
+inline constexpr ScreenId Form56{56};
+inline constexpr ScreenId Form57{57};
+inline constexpr ScreenId Form59{59};
+
+}  // namespace zerathon
 
 namespace zerathon::comms {
 

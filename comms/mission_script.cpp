@@ -1,6 +1,7 @@
 #include "comms/mission_script.h"
 
 #include "campaign/campaign_state.h"
+#include "campaign/command_screen.h"
 #include "comms/ion_storm_mission.h"
 
 namespace zerathon::comms {

@@ -3,6 +3,15 @@
 // refit notice Form32: raising the ship's strengths for research points.
 #include "framework/screen_catalog.h"
 
+namespace zerathon {
+
+// The screens laid out here.
+inline constexpr ScreenId Form20{20};
+inline constexpr ScreenId Form6{6};
+inline constexpr ScreenId Form32{32};
+
+}  // namespace zerathon
+
 namespace zerathon::economy {
 
 void AddRefitScreens(ScreenCatalog& catalog);

@@ -3,6 +3,14 @@
 // which the game prepares for a Halcyon Class ship but never shows.
 #include "framework/screen_catalog.h"
 
+namespace zerathon {
+
+// The screens laid out here.
+inline constexpr ScreenId Form31{31};
+inline constexpr ScreenId Form11{11};
+
+}  // namespace zerathon
+
 namespace zerathon::economy {
 
 void AddRepairScreens(ScreenCatalog& catalog);

@@ -10,6 +10,7 @@
 #include "economy/economy_screens.h"
 #include "economy/price_caption.h"
 #include "economy/starship_classes.h"
+#include "economy/starship_sale.h"
 #include "framework/notice_layout.h"
 #include "framework/screen_manager.h"
 

@@ -3,6 +3,15 @@
 // Form10: buying one of the three starship classes.
 #include "framework/screen_catalog.h"
 
+namespace zerathon {
+
+// The screens laid out here.
+inline constexpr ScreenId Form7{7};
+inline constexpr ScreenId Form9{9};
+inline constexpr ScreenId Form10{10};
+
+}  // namespace zerathon
+
 namespace zerathon::economy {
 
 void AddShipyardScreens(ScreenCatalog& catalog);

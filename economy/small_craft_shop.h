@@ -3,6 +3,13 @@
 // tests nothing, and going back does not reopen the communications screen.
 #include "framework/screen_catalog.h"
 
+namespace zerathon {
+
+// The screens laid out here.
+inline constexpr ScreenId Form23{23};
+
+}  // namespace zerathon
+
 namespace zerathon::economy {
 
 void AddSmallCraftShop(ScreenCatalog& catalog);

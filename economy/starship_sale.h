@@ -2,6 +2,13 @@
 // The sale confirmation Form8: selling the owned starship for its full credit price.
 #include "framework/screen_catalog.h"
 
+namespace zerathon {
+
+// The screens laid out here.
+inline constexpr ScreenId Form8{8};
+
+}  // namespace zerathon
+
 namespace zerathon::economy {
 
 void AddSaleScreen(ScreenCatalog& catalog);

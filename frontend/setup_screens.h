@@ -2,8 +2,17 @@
 // The new campaign setup: commander setup Form3, invalid entry notice Form30 and
 // empire selection Form4, with their handlers.
 #include "campaign/campaign_state.h"
+#include "campaign/linked_screens.h"
 #include "framework/screen_catalog.h"
 #include "framework/screen_manager.h"
+
+namespace zerathon {
+
+// The screens laid out here.
+inline constexpr ScreenId Form4{4};
+inline constexpr ScreenId Form30{30};
+
+}  // namespace zerathon
 
 namespace zerathon::frontend {
 
