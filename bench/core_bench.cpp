@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/game_catalog.h"
+#include "campaign/game_fonts.h"
 #include "campaign/sector_catalog.h"
 #include "framework/screen_manager.h"
 #include "framework/text_layout.h"

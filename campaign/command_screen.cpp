@@ -1,6 +1,7 @@
 #include "campaign/command_screen.h"
 
 #include "campaign/campaign_state.h"
+#include "campaign/game_fonts.h"
 #include "campaign/save_file.h"
 #include "campaign/sector_actions.h"
 #include "campaign/sector_catalog.h"

@@ -2,7 +2,8 @@
 // confirmation Form29 and the game over screen Form21.
 #include "campaign/campaign_state.h"
 #include "campaign/command_screen.h"
-#include "framework/notice_layout.h"
+#include "campaign/game_fonts.h"
+#include "campaign/notice_layout.h"
 
 namespace zerathon::campaign {
 namespace {

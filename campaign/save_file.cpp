@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "campaign/campaign_state.h"
+#include "campaign/notice_layout.h"
 #include "campaign/save_file_writer.h"
-#include "framework/notice_layout.h"
 #include "framework/user_folder.h"
 
 namespace zerathon::campaign {

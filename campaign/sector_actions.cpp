@@ -2,11 +2,12 @@
 
 #include "campaign/campaign_state.h"
 #include "campaign/command_screen.h"
+#include "campaign/game_fonts.h"
 #include "campaign/linked_screens.h"
+#include "campaign/notice_layout.h"
 #include "campaign/raid_table.h"
 #include "campaign/sector_catalog.h"
 #include "campaign/sector_map.h"
-#include "framework/notice_layout.h"
 
 namespace zerathon::campaign {
 namespace {

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "campaign/campaign_state.h"
+#include "campaign/game_fonts.h"
+#include "campaign/notice_layout.h"
 #include "campaign/sector_catalog.h"
-#include "framework/notice_layout.h"
 
 namespace zerathon::campaign {
 namespace {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "campaign/campaign_state.h"
+#include "campaign/game_fonts.h"
 #include "comms/dialogue_screen.h"
 #include "comms/mission_script.h"
 #include "comms/mission_steps.h"

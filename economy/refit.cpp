@@ -6,12 +6,13 @@
 #include <string>
 
 #include "campaign/campaign_state.h"
+#include "campaign/game_fonts.h"
+#include "campaign/notice_layout.h"
 #include "campaign/number_text.h"
 #include "economy/affordability.h"
 #include "economy/economy_screens.h"
 #include "economy/price_caption.h"
 #include "economy/refit_upgrades.h"
-#include "framework/notice_layout.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::economy {

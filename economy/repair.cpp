@@ -4,9 +4,10 @@
 #include <string>
 
 #include "campaign/campaign_state.h"
+#include "campaign/game_fonts.h"
+#include "campaign/notice_layout.h"
 #include "campaign/number_text.h"
 #include "economy/economy_screens.h"
-#include "framework/notice_layout.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::economy {

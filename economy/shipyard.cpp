@@ -4,6 +4,8 @@
 #include <span>
 
 #include "campaign/campaign_state.h"
+#include "campaign/game_fonts.h"
+#include "campaign/notice_layout.h"
 #include "campaign/number_text.h"
 #include "campaign/sector_catalog.h"
 #include "economy/affordability.h"
@@ -11,7 +13,6 @@
 #include "economy/price_caption.h"
 #include "economy/starship_classes.h"
 #include "economy/starship_sale.h"
-#include "framework/notice_layout.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::economy {

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "campaign/campaign_state.h"
-#include "framework/notice_layout.h"
+#include "campaign/game_fonts.h"
+#include "campaign/notice_layout.h"
 
 namespace zerathon::economy {
 namespace {

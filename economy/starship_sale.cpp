@@ -1,9 +1,10 @@
 #include "economy/starship_sale.h"
 
 #include "campaign/campaign_state.h"
+#include "campaign/game_fonts.h"
+#include "campaign/notice_layout.h"
 #include "campaign/picture_stores.h"
 #include "economy/starship_classes.h"
-#include "framework/notice_layout.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::economy {

@@ -1,8 +1,9 @@
 #include "frontend/setup_screens.h"
 
 #include "campaign/campaign_state.h"
+#include "campaign/game_fonts.h"
+#include "campaign/notice_layout.h"
 #include "campaign/number_text.h"
-#include "framework/notice_layout.h"
 
 namespace zerathon::frontend {
 namespace {

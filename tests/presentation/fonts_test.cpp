@@ -8,6 +8,7 @@
 
 #include "app/game_catalog.h"
 #include "app/sdl/font_library.h"
+#include "campaign/game_fonts.h"
 #include "framework/screen_catalog.h"
 #include "framework/text_layout.h"
 
@@ -20,9 +21,9 @@ class RealFonts : public ::testing::Test {
 };
 
 TEST_F(RealFonts, EachFamilyNameFindsItsFace) {
-  EXPECT_NE(fonts.FaceFile(FontFamily::Vorunda).find("yonder"), std::string::npos) << fonts.FaceFile(FontFamily::Vorunda);
-  EXPECT_NE(fonts.FaceFile(FontFamily::VorundaFilm).find("saunder"), std::string::npos);
-  EXPECT_NE(fonts.FaceFile(FontFamily::VorrakStilleto).find("whipsnap"), std::string::npos);
+  EXPECT_NE(fonts.FaceFile(Vorunda(20.25)).find("yonder"), std::string::npos) << fonts.FaceFile(Vorunda(20.25));
+  EXPECT_NE(fonts.FaceFile(VorundaFilm(20.25)).find("saunder"), std::string::npos);
+  EXPECT_NE(fonts.FaceFile(VorrakStilleto(20.25)).find("whipsnap"), std::string::npos);
 }
 
 // "IPX Network" is the one caption drawn wider than its label on purpose: its second
