@@ -22,6 +22,7 @@ namespace zerathon::campaign {
 // cannot miss it. The campaign fields are in campaign_state.h.
 namespace form5 {
 inline constexpr ElementRef Picture1{Form5, "Picture1"};
+inline constexpr ElementRef Picture5{Form5, "Picture5"};  // the player's emblem
 inline constexpr ElementRef Label47{Form5, "Label47"};
 inline constexpr ElementRef Label50{Form5, "Label50"};
 inline constexpr ElementRef Label68{Form5, "Label68"};

@@ -31,6 +31,13 @@ inline constexpr ElementRef Picture2{Form3, "Picture2"};
 namespace form4 {
 inline constexpr ElementRef Picture1{Form4, "Picture1"};
 inline constexpr ElementRef Picture4{Form4, "Picture4"};
+// The decoration, which takes no clicks: the rivals' pictures and the names.
+inline constexpr ElementRef Picture2{Form4, "Picture2"};
+inline constexpr ElementRef Picture3{Form4, "Picture3"};
+inline constexpr ElementRef Label1{Form4, "Label1"};
+inline constexpr ElementRef Label2{Form4, "Label2"};
+inline constexpr ElementRef Label3{Form4, "Label3"};
+inline constexpr ElementRef Label4{Form4, "Label4"};
 }  // namespace form4
 namespace form30 {
 inline constexpr ElementRef Picture1{Form30, "Picture1"};

@@ -11,6 +11,7 @@
 #include "campaign/game_fonts.h"
 #include "framework/screen_catalog.h"
 #include "framework/text_layout.h"
+#include "frontend/title_screens.h"
 
 namespace zerathon::sdl {
 namespace {
@@ -28,7 +29,9 @@ TEST_F(RealFonts, EachFamilyNameFindsItsFace) {
 
 // "IPX Network" is the one caption drawn wider than its label on purpose: its second
 // word falls below the box.
-bool CutOnPurpose(ScreenId screen, std::string_view label) { return screen == Form22 && label == "Label6"; }
+bool CutOnPurpose(ScreenId screen, std::string_view label) {
+  return ElementRef{screen, label} == frontend::form22::Label6;
+}
 
 TEST_F(RealFonts, EveryCaptionFitsItsLabel) {
   const ScreenCatalog catalog = BuildGameCatalog();

@@ -114,7 +114,7 @@ TEST_F(CommandScreenTest, FieldsHoldTheirCreationValues) {
   EXPECT_EQ(picture_name(StarshipPicture), "");
   EXPECT_EQ(picture_name(SectorPicture), "sector_sol");
   EXPECT_EQ(picture_name(CargoPicture), "cargo_empty");
-  EXPECT_EQ(picture_name({Form5, "Picture5"}), "player_emblem");
+  EXPECT_EQ(picture_name(campaign::form5::Picture5), "player_emblem");
   EXPECT_EQ(picture_name(StarshipButton), "starship_button");
   EXPECT_EQ(screens.FindScreen(Form5)->origin, (Point{0, 0}));  // centred on 1024x768
 }

@@ -134,9 +134,10 @@ TEST_F(SetupTest, CampaignStartTakesTextEditedAfterTheTestUntested) {
 TEST_F(SetupTest, RivalEmpiresAndNamesDoNothing) {
   EnterCommander("Kay", "5000");
   Click(kConfirm);
-  for (std::string_view name : {"Picture2", "Picture3", "Label1", "Label2", "Label3", "Label4"}) {
-    SCOPED_TRACE(name);
-    Click({Form4, name});
+  using namespace frontend::form4;
+  for (ElementRef decoration : {Picture2, Picture3, Label1, Label2, Label3, Label4}) {
+    SCOPED_TRACE(decoration.element);
+    Click(decoration);
     EXPECT_TRUE(Visible(Form4));
     EXPECT_TRUE(Visible(Form1));
     EXPECT_FALSE(screens.IsCreated(Form5));
