@@ -1,5 +1,6 @@
 #pragma once
 // Gathers every screen layout of the game into one catalogue.
+#include "app/game_screens.h"
 #include "framework/screen_catalog.h"
 
 namespace zerathon {

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "app/game_catalog.h"
+#include "campaign/game_fonts.h"
 #include "campaign/sector_catalog.h"
 #include "framework/screen_manager.h"
 #include "framework/text_layout.h"
+#include "frontend/title_screens.h"
 
 namespace zerathon {
 namespace {
@@ -25,8 +27,8 @@ void BM_OpenAndCloseGameMenu(benchmark::State& state) {
   ScreenManager screens(catalog);
   screens.Show(Form1);
   for (auto _ : state) {
-    screens.ClickElement({Form1, "Picture1"});
-    screens.ClickElement({Form58, "Picture7"});
+    screens.ClickElement(frontend::SinglePlayerBanner);
+    screens.ClickElement(frontend::form58::Picture7);
   }
 }
 BENCHMARK(BM_OpenAndCloseGameMenu);

@@ -17,11 +17,11 @@
 #include "app/sdl/screen_renderer.h"
 #include "campaign/campaign_state.h"
 #include "framework/screen_manager.h"
+#include "frontend/setup_screens.h"
+#include "frontend/title_screens.h"
 
 namespace zerathon {
 namespace {
-
-constexpr ElementRef kNameEntry{Form3, "Text1"};
 
 // The game as the player meets the commander setup: the title screen, then "Single
 // Player" and "New Game", with the name entry holding `length` characters.
@@ -32,16 +32,16 @@ class SetupScreen {
         canvas(SDL_CreateRGBSurfaceWithFormat(0, kDisplayWidth, kDisplayHeight, 32, SDL_PIXELFORMAT_RGB888)) {
     screens.SetFontMetrics(&fonts);
     screens.Show(Form1);
-    screens.ClickElement({Form1, "Picture1"});
-    screens.ClickElement({Form58, "Label2"});
-    screens.SetText(kNameEntry, std::string(length, 'w'));
+    screens.ClickElement(frontend::SinglePlayerBanner);
+    screens.ClickElement(frontend::NewGameChoice);
+    screens.SetText(frontend::kNameEntry, std::string(length, 'w'));
     Redraw();
   }
   ~SetupScreen() { SDL_FreeSurface(canvas); }
 
   void ClickInEntry() {
     const Screen* form3 = screens.FindScreen(Form3);
-    const Rect& box = form3->Find("Text1")->def->box;
+    const Rect& box = form3->Find(frontend::kNameEntry.element)->def->box;
     screens.Click({form3->origin.x + box.left + box.width / 3, form3->origin.y + box.top + box.height / 2});
   }
   void Redraw() {

@@ -6,7 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "campaign/linked_screens.h"
 #include "framework/screen_manager.h"
+
+namespace zerathon {
+
+// The command screen, which holds the campaign.
+inline constexpr ScreenId Form5{5};
+
+}  // namespace zerathon
 
 namespace zerathon::campaign {
 

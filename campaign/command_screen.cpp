@@ -1,6 +1,7 @@
 #include "campaign/command_screen.h"
 
 #include "campaign/campaign_state.h"
+#include "campaign/game_fonts.h"
 #include "campaign/save_file.h"
 #include "campaign/sector_actions.h"
 #include "campaign/sector_catalog.h"
@@ -41,7 +42,7 @@ void AddShipPanel(std::vector<ElementDef>& e, const ShipCommands& ship_commands)
   };
   e.insert(e.end(), {
       MakeFrame("Shape5", {8, 8, 209, 753}),
-      MakePicture("Picture5", {48, 16, 129, 137}, "player_emblem"),
+      MakePicture(form5::Picture5.element, {48, 16, 129, 137}, "player_emblem"),
       panel("Label1", {24, 160, 153, 25}, "Player:"),
       panel(PlayerName.element, {40, 184, 153, 25}, ""),
       panel("Label2", {24, 216, 153, 25}, "Credits:"),

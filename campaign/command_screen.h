@@ -2,8 +2,18 @@
 // The command screen Form5 (ship panel, sector map, report panel, menu column) and
 // the screens that end a campaign: return to menu confirmation Form29 and game over
 // Form21.
+#include "campaign/campaign_state.h"
+#include "campaign/linked_screens.h"
 #include "framework/screen_catalog.h"
 #include "framework/screen_layout.h"
+
+namespace zerathon {
+
+// The screens laid out here; the command screen Form5 is in campaign_state.h.
+inline constexpr ScreenId Form29{29};
+inline constexpr ScreenId Form21{21};
+
+}  // namespace zerathon
 
 namespace zerathon::campaign {
 
@@ -12,6 +22,7 @@ namespace zerathon::campaign {
 // cannot miss it. The campaign fields are in campaign_state.h.
 namespace form5 {
 inline constexpr ElementRef Picture1{Form5, "Picture1"};
+inline constexpr ElementRef Picture5{Form5, "Picture5"};  // the player's emblem
 inline constexpr ElementRef Label47{Form5, "Label47"};
 inline constexpr ElementRef Label50{Form5, "Label50"};
 inline constexpr ElementRef Label68{Form5, "Label68"};
@@ -53,7 +64,19 @@ void AddCommandScreens(ScreenCatalog& catalog, const ShipCommands& ship_commands
 // The command screen's layout, at its creation values; the campaign lives in it.
 ScreenLayout CommandScreen(const ShipCommands& ship_commands);
 
-// Form29 and Form21, whose confirm buttons run the campaign reset.
+// Form29 and Form21, whose confirm buttons run the campaign reset; their buttons by
+// the names the design gives them and by what they do.
+namespace form29 {
+inline constexpr ElementRef Picture1{Form29, "Picture1"};
+inline constexpr ElementRef Picture2{Form29, "Picture2"};
+}  // namespace form29
+namespace form21 {
+inline constexpr ElementRef Picture2{Form21, "Picture2"};
+}  // namespace form21
+inline constexpr ElementRef ConfirmReturnToMenuButton = form29::Picture1;
+inline constexpr ElementRef StayInGameButton = form29::Picture2;
+inline constexpr ElementRef GameOverButton = form21::Picture2;
+
 ScreenLayout ReturnToMenuConfirmation();
 ScreenLayout GameOverScreen();
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "campaign/campaign_state.h"
+#include "campaign/sector_actions.h"
 #include "campaign/sector_catalog.h"
 
 namespace zerathon::campaign {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "campaign/campaign_state.h"
+#include "campaign/notice_layout.h"
 #include "campaign/save_file_writer.h"
-#include "framework/notice_layout.h"
 #include "framework/user_folder.h"
 
 namespace zerathon::campaign {
@@ -29,7 +29,8 @@ ScreenLayout SaveFailedNoticeScreen() {
   return NoticeLayout({.id = kSaveFailedNotice, .width = 330, .height = 153,
                        .frame = {8, 8, 313, 137}, .message = {24, 16, 281, 81}, .points = 27.75,
                        .text = "The game could not be saved.",
-                       .confirm_at = {132, 104}, .on_confirm = Hides(kSaveFailedNotice)});
+                       .confirm_at = {132, 104}, .button = form60::Picture1.element,
+                       .on_confirm = Hides(kSaveFailedNotice)});
 }
 
 std::string SaveFileContents(ScreenManager& screens) {

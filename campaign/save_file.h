@@ -8,10 +8,22 @@
 #include "framework/screen_layout.h"
 #include "framework/screen_manager.h"
 
+namespace zerathon {
+
+// The save failure notice, the one screen the game adds to its designed screens.
+inline constexpr ScreenId Form60{60};
+
+}  // namespace zerathon
+
 namespace zerathon::campaign {
 
 // The small notice "The game could not be saved." with a check-mark that hides it.
-inline constexpr ScreenId kSaveFailedNotice{60};
+inline constexpr ScreenId kSaveFailedNotice = Form60;
+// Its message and button, by the names the design gives them.
+namespace form60 {
+inline constexpr ElementRef Label1{Form60, "Label1"};
+inline constexpr ElementRef Picture1{Form60, "Picture1"};
+}  // namespace form60
 ScreenLayout SaveFailedNoticeScreen();
 
 // The save file's bytes: lines 1 to 11 the text fields in double quotes, lines 12

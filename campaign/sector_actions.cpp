@@ -1,10 +1,13 @@
 #include "campaign/sector_actions.h"
 
 #include "campaign/campaign_state.h"
+#include "campaign/command_screen.h"
+#include "campaign/game_fonts.h"
+#include "campaign/linked_screens.h"
+#include "campaign/notice_layout.h"
 #include "campaign/raid_table.h"
 #include "campaign/sector_catalog.h"
 #include "campaign/sector_map.h"
-#include "framework/notice_layout.h"
 
 namespace zerathon::campaign {
 namespace {
@@ -15,21 +18,23 @@ ScreenLayout RegulationsNotice() {
   return NoticeLayout({.id = Form17, .width = 312, .height = 131,
                        .frame = {8, 8, 297, 113}, .message = {43, 16, 225, 57},
                        .text = "That is strictly against Armada regulations.",
-                       .confirm_at = {123, 80}, .on_confirm = Hides(Form17)});
+                       .confirm_at = {123, 80}, .button = form17::Picture1.element,
+                       .on_confirm = Hides(Form17)});
 }
 
 ScreenLayout NoShipToBombardNotice() {
   return NoticeLayout({.id = Form19, .width = 312, .height = 161,
                        .frame = {8, 8, 297, 145}, .message = {45, 24, 225, 81},
                        .text = "You do not have a Starship to bombard the sector with!",
-                       .confirm_at = {128, 112}, .on_confirm = Hides(Form19),
+                       .confirm_at = {128, 112}, .button = form19::Picture1.element,
+                       .on_confirm = Hides(Form19),
                        .placement = Placement::SystemDefault});
 }
 
 ScreenLayout RaidSuccessNotice() {
   return NoticeLayout({.id = Form25, .width = 280, .height = 121,
                        .frame = {8, 8, 265, 105}, .message = {16, 16, 249, 65}, .points = 36,
-                       .text = "Raid succesful", .confirm_at = {107, 72},
+                       .text = "Raid succesful", .confirm_at = {107, 72}, .button = form25::Picture1.element,
                        .on_confirm = Hides(Form25)});
 }
 
@@ -37,7 +42,7 @@ ScreenLayout RaidSuccessNotice() {
 ScreenLayout RaidFailureNotice() {
   return NoticeLayout({.id = Form26, .width = 280, .height = 111,
                        .frame = {8, 8, 265, 95}, .message = {16, 16, 249, 65}, .points = 32.25,
-                       .text = "Raid unsuccesful", .confirm_at = {108, 64},
+                       .text = "Raid unsuccesful", .confirm_at = {108, 64}, .button = form26::Picture1.element,
                        .on_confirm = Hides(Form26)});
 }
 
@@ -47,10 +52,10 @@ ScreenLayout LoadConfirmation() {
   ScreenLayout layout{.id = Form49, .width = 312, .height = 163};
   layout.elements = {
       MakeFrame("Shape1", {8, 8, 297, 147}),
-      MakeLabel("Label1", {21, 24, 273, 81}, Vorunda(21.75), colors::kWhite,
+      MakeLabel(form49::Label1.element, {21, 24, 273, 81}, Vorunda(21.75), colors::kWhite,
                 "Are you sure you want to load the game you have saved?", Align::Centre),
-      MakePicture("Picture1", {87, 112, 65, 33}, "check_mark"),
-      MakePicture("Picture7", {159, 112, 65, 33}, "no_entry", Hides(Form49)),
+      MakePicture(form49::Picture1.element, {87, 112, 65, 33}, "check_mark"),
+      MakePicture(form49::Picture7.element, {159, 112, 65, 33}, "no_entry", Hides(Form49)),
   };
   return layout;
 }

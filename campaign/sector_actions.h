@@ -5,9 +5,44 @@
 #include "framework/screen_catalog.h"
 #include "framework/screen_manager.h"
 
+namespace zerathon {
+
+// The screens laid out here.
+inline constexpr ScreenId Form17{17};
+inline constexpr ScreenId Form19{19};
+inline constexpr ScreenId Form25{25};
+inline constexpr ScreenId Form26{26};
+inline constexpr ScreenId Form49{49};
+
+}  // namespace zerathon
+
 namespace zerathon::campaign {
 
 void AddSectorActionScreens(ScreenCatalog& catalog);
+
+// The notices' messages and buttons, by the names the design gives them; the layouts
+// name their elements with these constants.
+namespace form17 {
+inline constexpr ElementRef Label1{Form17, "Label1"};
+inline constexpr ElementRef Picture1{Form17, "Picture1"};
+}  // namespace form17
+namespace form19 {
+inline constexpr ElementRef Label1{Form19, "Label1"};
+inline constexpr ElementRef Picture1{Form19, "Picture1"};
+}  // namespace form19
+namespace form25 {
+inline constexpr ElementRef Label1{Form25, "Label1"};
+inline constexpr ElementRef Picture1{Form25, "Picture1"};
+}  // namespace form25
+namespace form26 {
+inline constexpr ElementRef Label1{Form26, "Label1"};
+inline constexpr ElementRef Picture1{Form26, "Picture1"};
+}  // namespace form26
+namespace form49 {
+inline constexpr ElementRef Label1{Form49, "Label1"};
+inline constexpr ElementRef Picture1{Form49, "Picture1"};  // the check mark, which does nothing
+inline constexpr ElementRef Picture7{Form49, "Picture7"};
+}  // namespace form49
 
 // Research points for scanning any sector but the ion storm.
 inline constexpr double kScanResearchPoints = 5;

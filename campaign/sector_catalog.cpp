@@ -3,6 +3,7 @@
 #include <array>
 
 #include "campaign/campaign_state.h"
+#include "campaign/picture_stores.h"
 
 namespace zerathon::campaign {
 namespace {
@@ -97,16 +98,16 @@ constexpr std::string_view kC4Tactical =
 constexpr double kIonStormShieldLoss = 2;
 
 constexpr std::array<SectorEntry, 8> kCatalog{{
-    {kHomeSector, kA5Info, kA5Science, kNoHostiles, {Form18, "Picture5"}, 0},
-    {"B5", kB5Info, kB5Science, kNoHostiles, {Form18, "Picture6"}, 0},
-    {"C5", kC5Info, kC5Science, kC5Tactical, {Form18, "Picture10"}, 0},
-    {"D5", kD5Info, kD5Science, kD5Tactical, {Form18, "Picture14"}, 0},
-    {"E5", kE5Info, kE5Science, kE5Tactical, {Form18, "Picture13"}, 0},
+    {kHomeSector, kA5Info, kA5Science, kNoHostiles, form18::Picture5, 0},
+    {"B5", kB5Info, kB5Science, kNoHostiles, form18::Picture6, 0},
+    {"C5", kC5Info, kC5Science, kC5Tactical, form18::Picture10, 0},
+    {"D5", kD5Info, kD5Science, kD5Tactical, form18::Picture14, 0},
+    {"E5", kE5Info, kE5Science, kE5Tactical, form18::Picture13, 0},
     // A4 shows the same grey planet as D5.
-    {"A4", kA4Info, kA4Science, kA4Tactical, {Form18, "Picture14"}, 0},
-    {"B4", kB4Info, kB4Science, kB4Tactical, {Form18, "Picture11"}, 0},
+    {"A4", kA4Info, kA4Science, kA4Tactical, form18::Picture14, 0},
+    {"B4", kB4Info, kB4Science, kB4Tactical, form18::Picture11, 0},
     // The ion storm's picture lives in the portrait store.
-    {"C4", kC4Info, kC4Science, kC4Tactical, {Form33, "Picture8"}, kIonStormShieldLoss},
+    {"C4", kC4Info, kC4Science, kC4Tactical, form33::Picture8, kIonStormShieldLoss},
 }};
 
 }  // namespace

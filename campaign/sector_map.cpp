@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "campaign/campaign_state.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::campaign {

@@ -3,20 +3,19 @@
 #include <string>
 
 #include "campaign/campaign_state.h"
+#include "campaign/game_fonts.h"
+#include "campaign/notice_layout.h"
 #include "campaign/sector_catalog.h"
-#include "framework/notice_layout.h"
 
 namespace zerathon::campaign {
 namespace {
 
 using colors::kWhite;
 
-constexpr ElementRef kDestinationEntry{Form14, "Text1"};
-
 // Applies the typed sector to the campaign. Anything that is not exactly one of the
 // catalogue's codes is ignored and the prompt stays open with its text.
 void MoveToTypedSector(ScreenManager& screens) {
-  const std::string typed = screens.Text(kDestinationEntry);
+  const std::string typed = screens.Text(DestinationEntry);
   const SectorEntry* entry = FindSector(typed);
   if (entry == nullptr) return;
   if (entry->shield_loss_on_arrival != 0) {
@@ -36,11 +35,11 @@ ScreenLayout DestinationPrompt() {
       MakeFrame("Shape1", {8, 8, 289, 169}),
       MakeLabel("Label1", {40, 24, 225, 49}, Vorunda(48), kWhite, "Destination", Align::Centre),
       MakeFrame("Shape2", {72, 80, 169, 49}),
-      MakeTextEntry("Text1", {80, 88, 153, 33}, Vorunda(27.75)),
-      MakePicture("Picture2", {83, 136, 65, 33}, "check_mark", MoveToTypedSector),
-      MakePicture("Picture1", {155, 136, 65, 33}, "no_entry", Hides(Form14)),
+      MakeTextEntry(form14::Text1.element, {80, 88, 153, 33}, Vorunda(27.75)),
+      MakePicture(form14::Picture2.element, {83, 136, 65, 33}, "check_mark", MoveToTypedSector),
+      MakePicture(form14::Picture1.element, {155, 136, 65, 33}, "no_entry", Hides(Form14)),
   };
-  s.focus_order = {"Text1", "Picture2", "Picture1"};
+  s.focus_order = {form14::Text1.element, form14::Picture2.element, form14::Picture1.element};
   return s;
 }
 
@@ -48,7 +47,7 @@ ScreenLayout NoShipToMoveNotice() {
   return NoticeLayout({.id = Form15, .width = 338, .height = 153,
                        .frame = {8, 8, 321, 137}, .message = {40, 24, 249, 65}, .points = 27.75,
                        .text = "No starship available to be moved",
-                       .confirm_at = {136, 104}, .button = "Picture2", .on_confirm = Hides(Form15)});
+                       .confirm_at = {136, 104}, .button = form15::Picture2.element, .on_confirm = Hides(Form15)});
 }
 
 }  // namespace

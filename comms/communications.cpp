@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "campaign/game_fonts.h"
+#include "campaign/notice_layout.h"
 #include "comms/dialogue_screen.h"
-#include "framework/notice_layout.h"
+#include "economy/small_craft_shop.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::comms {

@@ -2,7 +2,18 @@
 // The communications screens: contacts Form12 and Form34, standing orders Form24,
 // academy Form13, simulator Form16 and the unknown object report Form35. They only
 // show and hide screens; none reads or changes a campaign field.
+#include "campaign/linked_screens.h"
 #include "framework/screen_catalog.h"
+
+namespace zerathon {
+
+// The screens laid out here.
+inline constexpr ScreenId Form13{13};
+inline constexpr ScreenId Form16{16};
+inline constexpr ScreenId Form24{24};
+inline constexpr ScreenId Form35{35};
+
+}  // namespace zerathon
 
 namespace zerathon::comms {
 

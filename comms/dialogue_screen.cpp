@@ -1,4 +1,5 @@
 #include "comms/dialogue_screen.h"
+#include "campaign/game_fonts.h"
 
 namespace zerathon::comms {
 namespace {

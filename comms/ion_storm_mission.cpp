@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "campaign/campaign_state.h"
+#include "campaign/game_fonts.h"
 #include "comms/dialogue_screen.h"
 #include "comms/mission_script.h"
 #include "comms/mission_steps.h"
@@ -31,7 +32,7 @@ ScreenLayout TechnologySourceScreen() {
   ScreenLayout s{.id = Form59, .width = 598, .height = 509, .placement = Placement::SystemDefault};
   s.never_shown = true;
   s.elements = {
-      MakeLabel("Label1", {0, 0, 161, 17}, Vorunda(8.25), colors::kWhite, "Source of Vorrak Technology = "),
+      MakeLabel(form59::Label1.element, {0, 0, 161, 17}, Vorunda(8.25), colors::kWhite, "Source of Vorrak Technology = "),
       MakeLabel(kTechnologySourceMarker.element, {160, 0, 17, 17}, Vorunda(8.25), colors::kWhite, "1"),
   };
   return s;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "framework/screen_manager.h"
+#include "comms/ion_storm_mission.h"
 
 namespace zerathon::comms {
 
@@ -33,7 +34,7 @@ inline constexpr MissionStep kMarkTechnologySource{StepKind::MarkTechnologySourc
 
 // The label of the never-shown screen Form59 that the messages from Armada set to
 // "0". Nothing reads it; it gates nothing.
-inline constexpr ElementRef kTechnologySourceMarker{Form59, "Label2"};
+inline constexpr ElementRef kTechnologySourceMarker = form59::Label2;
 
 // Runs the steps in order, each before the next. A step that adds to a field holding
 // no number leaves that field as it is; the later steps still run.

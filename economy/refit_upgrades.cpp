@@ -4,14 +4,15 @@
 #include <array>
 
 #include "campaign/campaign_state.h"
+#include "economy/refit.h"
 
 namespace zerathon::economy {
 namespace {
 
 constexpr std::array<UpgradeRow, 3> kUpgrades{{
-    {"Label11", 200, campaign::TorpedoStrength, 5, "Fusion Torpedoes", "Damage"},
-    {"Label12", 150, campaign::BlasterStrength, 3, "Blasters", "Damage"},
-    {"Label13", 50, campaign::ShieldStrength, 5, "Shields", "Strength"},
+    {form20::Label11, 200, campaign::TorpedoStrength, 5, "Fusion Torpedoes", "Damage"},
+    {form20::Label12, 150, campaign::BlasterStrength, 3, "Blasters", "Damage"},
+    {form20::Label13, 50, campaign::ShieldStrength, 5, "Shields", "Strength"},
 }};
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The upgrade table of the refit screen: what each "Upgrade" label costs in research
 // points and which strength it raises by how much. It knows nothing of screens beyond
-// element names.
+// the elements it names.
 #include <span>
 #include <string_view>
 
@@ -10,7 +10,7 @@
 namespace zerathon::economy {
 
 struct UpgradeRow {
-  std::string_view label;  // the "Upgrade" label on Form20
+  ElementRef label;        // the "Upgrade" label on Form20
   double cost;             // research points charged; the test asks for more than cost - 1
   ElementRef strength;     // the campaign field raised
   double raise;

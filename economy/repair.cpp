@@ -4,9 +4,10 @@
 #include <string>
 
 #include "campaign/campaign_state.h"
+#include "campaign/game_fonts.h"
+#include "campaign/notice_layout.h"
 #include "campaign/number_text.h"
 #include "economy/economy_screens.h"
-#include "framework/notice_layout.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::economy {
@@ -20,22 +21,19 @@ constexpr std::string_view kQuotedClass = "Halcyon Class";
 constexpr double kFullShields = 65;
 constexpr double kHighestQuotedShields = 64;
 
-constexpr ElementRef kQuoteClass{Form11, "Label2"};
-constexpr ElementRef kQuoteAmount{Form11, "Label4"};
-
 // Writes the quote onto Form11 without showing it; no campaign field changes.
 void PrepareRepairQuote(ScreenManager& screens) {
   const std::optional<double> shields = campaign::ReadNumber(screens, campaign::ShieldStrength);
   if (!shields || *shields > kHighestQuotedShields) return;
-  screens.SetCaption(kQuoteClass, kQuotedClass);
-  screens.SetCaption(kQuoteAmount, campaign::FormatNumberText(kFullShields - *shields));
+  screens.SetCaption(QuotedClass, kQuotedClass);
+  screens.SetCaption(QuotedAmount, campaign::FormatNumberText(kFullShields - *shields));
 }
 
 ScreenLayout NoShipToRepairNotice() {
   return NoticeLayout({.id = Form31, .width = 336, .height = 153,
                        .frame = {8, 8, 321, 137}, .message = {40, 24, 249, 65}, .points = 27.75,
                        .text = "No starship available to be repaired",
-                       .confirm_at = {140, 104}, .button = "Picture2", .on_confirm = Hides(Form31)});
+                       .confirm_at = {140, 104}, .button = form31::Picture2.element, .on_confirm = Hides(Form31)});
 }
 
 // Never shown; its buttons have no actions.
@@ -47,9 +45,9 @@ ScreenLayout RepairQuote() {
   s.elements = {
       MakeFrame("Shape1", {8, 8, 249, 177}),
       line("Label1", {104, 16, 65, 25}, "Repair", Align::Left),
-      line("Label2", {17, 48, 233, 25}, "None", Align::Centre),
+      line(form11::Label2.element, {17, 48, 233, 25}, "None", Align::Centre),
       line("Label3", {16, 80, 233, 25}, "Starship for", Align::Centre),
-      line("Label4", {69, 112, 49, 25}, "9999", Align::Centre),
+      line(form11::Label4.element, {69, 112, 49, 25}, "9999", Align::Centre),
       line("Label5", {128, 112, 73, 25}, "Credits", Align::Centre),
       MakePicture("Picture2", {64, 144, 65, 33}, "check_mark"),
       MakePicture("Picture1", {136, 144, 65, 33}, "no_entry"),

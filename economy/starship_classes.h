@@ -1,7 +1,7 @@
 #pragma once
 // The starship class table: the three classes the shipyard sells, with their prices,
 // starting strengths and plan pictures. Purchase, sale refund and the shipyard's Buy
-// labels all read it; it knows nothing of screens beyond the store element names.
+// labels all read it; it knows nothing of screens beyond the elements it names.
 #include <span>
 #include <string_view>
 
@@ -17,7 +17,7 @@ struct ShipClassRow {
   std::string_view torpedo;   // starting TorpedoStrength
   std::string_view shield;    // starting ShieldStrength
   ElementRef plan_picture;    // store element copied into StarshipPicture
-  std::string_view buy_label; // the shipyard's "Buy" label under this class
+  ElementRef buy_label;       // the shipyard's "Buy" label under this class
 };
 
 // Left to right as the shipyard shows them: Halcyon, Sentinel, Zenith.

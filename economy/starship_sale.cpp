@@ -1,9 +1,10 @@
 #include "economy/starship_sale.h"
 
 #include "campaign/campaign_state.h"
+#include "campaign/game_fonts.h"
+#include "campaign/notice_layout.h"
 #include "campaign/picture_stores.h"
 #include "economy/starship_classes.h"
-#include "framework/notice_layout.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::economy {
@@ -35,8 +36,8 @@ ScreenLayout SaleConfirmation() {
       MakeLabel("Label1", {32, 16, 305, 33}, Vorunda(21.75), kWhite, "Do you really want to sell the",
                 Align::Centre),
       MakeLabel("Label3", {32, 48, 305, 33}, Vorunda(21.75), kWhite, "selected starship?", Align::Centre),
-      MakePicture("Picture1", {112, 88, 65, 33}, "check_mark", SellStarship),
-      MakePicture("Picture2", {192, 88, 65, 33}, "no_entry", Hides(Form8)),
+      MakePicture(form8::Picture1.element, {112, 88, 65, 33}, "check_mark", SellStarship),
+      MakePicture(form8::Picture2.element, {192, 88, 65, 33}, "no_entry", Hides(Form8)),
   };
   return s;
 }

@@ -48,7 +48,7 @@ std::string_view KindName(ElementKind kind) {
 }
 
 void DumpFont(const FontStyle& font, std::ostream& out) {
-  out << " font=" << Quoted(FamilyName(font.family)) << ' ' << font.pixel_height << "px w" << font.weight;
+  out << " font=" << Quoted(font.family) << ' ' << font.pixel_height << "px w" << font.weight;
 }
 
 void DumpElement(const ScreenLayout& layout, const ElementDef& e, std::ostream& out) {

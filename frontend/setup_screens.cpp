@@ -1,8 +1,9 @@
 #include "frontend/setup_screens.h"
 
 #include "campaign/campaign_state.h"
+#include "campaign/game_fonts.h"
+#include "campaign/notice_layout.h"
 #include "campaign/number_text.h"
-#include "framework/notice_layout.h"
 
 namespace zerathon::frontend {
 namespace {
@@ -52,16 +53,16 @@ ScreenLayout EmpireSelection() {
   ScreenLayout s{.id = Form4, .width = 658, .height = 497};
   s.elements = {
       MakeFrame("Shape1", {8, 8, 641, 481}),
-      MakeLabel("Label1", {105, 16, 449, 33}, Vorunda(21.75), kWhite,
+      MakeLabel(form4::Label1.element, {105, 16, 449, 33}, Vorunda(21.75), kWhite,
                 "What empire do you wish to command, Admiral?", Align::Centre),
       MakePicture(AccordPicture.element, {16, 64, 193, 281}, "commander_accord", OnStartCampaign),
-      MakePicture("Picture2", {232, 64, 193, 281}, "commander_vorrak"),
-      MakePicture("Picture3", {448, 64, 193, 281}, "commander_selvani"),
-      MakeLabel("Label2", {32, 368, 161, 73}, Vorunda(21.75), kWhite, "United Accord of Planets",
+      MakePicture(form4::Picture2.element, {232, 64, 193, 281}, "commander_vorrak"),
+      MakePicture(form4::Picture3.element, {448, 64, 193, 281}, "commander_selvani"),
+      MakeLabel(form4::Label2.element, {32, 368, 161, 73}, Vorunda(21.75), kWhite, "United Accord of Planets",
                 Align::Centre),
-      MakeLabel("Label3", {272, 368, 113, 73}, VorrakStilleto(27.75), kWhite, "Vorrak Empire",
+      MakeLabel(form4::Label3.element, {272, 368, 113, 73}, VorrakStilleto(27.75), kWhite, "Vorrak Empire",
                 Align::Centre),
-      MakeLabel("Label4", {464, 376, 161, 57}, VorundaFilm(21.75), kWhite, "Selvani Star Empire",
+      MakeLabel(form4::Label4.element, {464, 376, 161, 57}, VorundaFilm(21.75), kWhite, "Selvani Star Empire",
                 Align::Centre),
       MakePicture(BackToSetupButton.element, {304, 448, 65, 33}, "no_entry", BackToSetup),
   };

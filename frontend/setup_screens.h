@@ -2,8 +2,17 @@
 // The new campaign setup: commander setup Form3, invalid entry notice Form30 and
 // empire selection Form4, with their handlers.
 #include "campaign/campaign_state.h"
+#include "campaign/linked_screens.h"
 #include "framework/screen_catalog.h"
 #include "framework/screen_manager.h"
+
+namespace zerathon {
+
+// The screens laid out here.
+inline constexpr ScreenId Form4{4};
+inline constexpr ScreenId Form30{30};
+
+}  // namespace zerathon
 
 namespace zerathon::frontend {
 
@@ -22,6 +31,13 @@ inline constexpr ElementRef Picture2{Form3, "Picture2"};
 namespace form4 {
 inline constexpr ElementRef Picture1{Form4, "Picture1"};
 inline constexpr ElementRef Picture4{Form4, "Picture4"};
+// The decoration, which takes no clicks: the rivals' pictures and the names.
+inline constexpr ElementRef Picture2{Form4, "Picture2"};
+inline constexpr ElementRef Picture3{Form4, "Picture3"};
+inline constexpr ElementRef Label1{Form4, "Label1"};
+inline constexpr ElementRef Label2{Form4, "Label2"};
+inline constexpr ElementRef Label3{Form4, "Label3"};
+inline constexpr ElementRef Label4{Form4, "Label4"};
 }  // namespace form4
 namespace form30 {
 inline constexpr ElementRef Picture1{Form30, "Picture1"};

@@ -1,6 +1,7 @@
 #include "frontend/title_screens.h"
 
-#include "framework/notice_layout.h"
+#include "campaign/game_fonts.h"
+#include "campaign/notice_layout.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::frontend {

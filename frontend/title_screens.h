@@ -1,7 +1,18 @@
 #pragma once
 // The title screen Form1 and what it opens: game menu Form58, network play Form22,
 // credits Form28 and exit confirmation Form2; and the blank screen Form27.
+#include "campaign/linked_screens.h"
 #include "framework/screen_catalog.h"
+
+namespace zerathon {
+
+// The screens laid out here.
+inline constexpr ScreenId Form58{58};
+inline constexpr ScreenId Form22{22};
+inline constexpr ScreenId Form28{28};
+inline constexpr ScreenId Form27{27};
+
+}  // namespace zerathon
 
 namespace zerathon::frontend {
 

@@ -61,12 +61,13 @@ TTF_Font* OpenScaledFace(const std::string& file, int em, long index, double sca
   return TTF_OpenFontIndexDPI(file.c_str(), em, index, dpi, dpi);
 }
 
-// The family's request to fontconfig, with the aliases and defaults applied.
-FcPattern* FamilyPattern(FcConfig* config, FontFamily family) {
+// The family's request to fontconfig, with the aliases and defaults applied. Every
+// font of a family carries the family's one weight.
+FcPattern* FamilyPattern(FcConfig* config, const FontStyle& font) {
   FcPattern* pattern = FcPatternCreate();
-  const std::string name(FamilyName(family));
+  const std::string name(font.family);
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, FontconfigWeight(family == FontFamily::VorrakStilleto ? 500 : 400));
+  FcPatternAddInteger(pattern, FC_WEIGHT, FontconfigWeight(font.weight));
   FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
   FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
@@ -126,10 +127,10 @@ FontLibrary::~FontLibrary() {
   if (config_ != nullptr) FcConfigDestroy(config_);
 }
 
-std::pair<std::string, int> FontLibrary::Match(FontFamily family) {
-  auto found = files_.find(family);
+std::pair<std::string, int> FontLibrary::Match(const FontStyle& font) {
+  auto found = files_.find(font.family);
   if (found != files_.end()) return found->second;
-  FcPattern* pattern = FamilyPattern(config_, family);
+  FcPattern* pattern = FamilyPattern(config_, font);
   FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(config_, pattern, &result);
   std::pair<std::string, int> file{"", 0};
@@ -140,17 +141,17 @@ std::pair<std::string, int> FontLibrary::Match(FontFamily family) {
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pattern);
-  files_[family] = file;
+  files_[font.family] = file;
   return file;
 }
 
-std::string FontLibrary::FaceFile(FontFamily family) { return Match(family).first; }
+std::string FontLibrary::FaceFile(const FontStyle& font) { return Match(font).first; }
 
-FallbackFaces& FontLibrary::Fallbacks(FontFamily family) {
-  std::unique_ptr<FallbackFaces>& faces = fallbacks_[family];
+FallbackFaces& FontLibrary::Fallbacks(const FontStyle& font) {
+  std::unique_ptr<FallbackFaces>& faces = fallbacks_[font.family];
   if (faces == nullptr) {
-    auto [file, index] = Match(family);
-    faces = std::make_unique<FallbackFaces>(config_, FamilyPattern(config_, family), FaceLocation{file, index});
+    auto [file, index] = Match(font);
+    faces = std::make_unique<FallbackFaces>(config_, FamilyPattern(config_, font), FaceLocation{file, index});
   }
   return *faces;
 }
@@ -158,7 +159,7 @@ FallbackFaces& FontLibrary::Fallbacks(FontFamily family) {
 std::vector<std::pair<std::string_view, TTF_Font*>> FontLibrary::DrawnRuns(const FontStyle& font,
                                                                          std::string_view utf8) {
   std::vector<std::pair<std::string_view, TTF_Font*>> drawn;
-  for (const FaceRun& run : Fallbacks(font.family).Split(utf8)) drawn.emplace_back(run.text, OpenFace(font, run.face));
+  for (const FaceRun& run : Fallbacks(font).Split(utf8)) drawn.emplace_back(run.text, OpenFace(font, run.face));
   return drawn;
 }
 
@@ -167,7 +168,7 @@ TTF_Font* FontLibrary::OpenFace(const FontStyle& font, int face, double scale) {
   const auto key = std::make_tuple(font.family, font.pixel_height, ScaleKey(scale), face);
   auto found = fallback_open_.find(key);
   if (found == fallback_open_.end()) {
-    const FaceLocation& file = Fallbacks(font.family).Location(face);
+    const FaceLocation& file = Fallbacks(font).Location(face);
     TTF_Font* opened = OpenScaledFace(file.path, EmPixels(font), file.index, scale);
     if (opened != nullptr) {
       TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
@@ -183,14 +184,14 @@ TTF_Font* FontLibrary::Open(const FontStyle& font, double scale) {
   const auto key = std::make_tuple(font.family, font.pixel_height, ScaleKey(scale));
   auto found = open_.find(key);
   if (found != open_.end()) return found->second;
-  const auto [file, index] = Match(font.family);
+  const auto [file, index] = Match(font);
   TTF_Font* face = file.empty() ? nullptr : OpenScaledFace(file, EmPixels(font), index, scale);
   // A face that opens at the display's size but not at a window's scale still draws.
   if (face == nullptr && ScaleKey(scale) != ScaleKey(1.0)) return Open(font, 1.0);
   if (face == nullptr) {
     const std::string why = file.empty() ? "fontconfig found no face for it (is a font package installed?)"
                                          : file + ": " + TTF_GetError();
-    throw std::runtime_error("no font could be opened for " + std::string(FamilyName(font.family)) + ": " + why);
+    throw std::runtime_error("no font could be opened for " + std::string(font.family) + ": " + why);
   }
   TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
   open_[key] = face;
@@ -224,7 +225,7 @@ int FontLibrary::TopTrim(const FontStyle& font, double scale) {
 SDL_Surface* FontLibrary::RenderLine(const FontStyle& font, std::string_view utf8, Color fore, double scale) {
   if (utf8.empty()) return nullptr;
   const SDL_Color color{RedOf(fore), GreenOf(fore), BlueOf(fore), 255};
-  const std::vector<FaceRun> runs = Fallbacks(font.family).Split(utf8);
+  const std::vector<FaceRun> runs = Fallbacks(font).Split(utf8);
   if (runs.size() == 1 && runs[0].face == 0) return RenderRun(Open(font, scale), runs[0], color);
   return RenderRuns(font, runs, color, scale);
 }
@@ -266,7 +267,7 @@ int FontLibrary::TextWidth(const FontStyle& font, std::string_view utf8) const {
   if (utf8.empty()) return 0;
   auto* self = const_cast<FontLibrary*>(this);  // opening a face is caching, not a change
   int width = 0;
-  for (const FaceRun& run : self->Fallbacks(font.family).Split(utf8)) width += RunWidth(self->OpenFace(font, run.face), run);
+  for (const FaceRun& run : self->Fallbacks(font).Split(utf8)) width += RunWidth(self->OpenFace(font, run.face), run);
   return width;
 }
 

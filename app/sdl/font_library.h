@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -47,25 +48,27 @@ class FontLibrary : public FontMetrics {
   int LineHeight(const FontStyle& font) const override;
 
   // The file fontconfig chose for a family, for diagnostics and tests.
-  std::string FaceFile(FontFamily family);
+  std::string FaceFile(const FontStyle& font);
   // The stretches of a line in the order drawn, each with the face that draws it,
   // for diagnostics and tests.
   std::vector<std::pair<std::string_view, TTF_Font*>> DrawnRuns(const FontStyle& font, std::string_view utf8);
 
  private:
-  std::pair<std::string, int> Match(FontFamily family);
-  FallbackFaces& Fallbacks(FontFamily family);
+  // Both found once per family, from the first font of it asked for.
+  std::pair<std::string, int> Match(const FontStyle& font);
+  FallbackFaces& Fallbacks(const FontStyle& font);
   // The family's own face (0) or one of its fallback faces, at the font's size.
   TTF_Font* OpenFace(const FontStyle& font, int face, double scale = 1.0);
   SDL_Surface* RenderRuns(const FontStyle& font, const std::vector<FaceRun>& runs, SDL_Color color, double scale);
 
   FcConfig* config_ = nullptr;
-  std::map<FontFamily, std::pair<std::string, int>> files_;
+  // Keyed by the family names, which live as long as the program.
+  std::map<std::string_view, std::pair<std::string, int>> files_;
   // By family, character height and scale (in 1/4096ths).
-  std::map<std::tuple<FontFamily, int, long>, TTF_Font*> open_;
-  std::map<FontFamily, std::unique_ptr<FallbackFaces>> fallbacks_;
+  std::map<std::tuple<std::string_view, int, long>, TTF_Font*> open_;
+  std::map<std::string_view, std::unique_ptr<FallbackFaces>> fallbacks_;
   // By family, character height, scale and fallback face.
-  std::map<std::tuple<FontFamily, int, long, int>, TTF_Font*> fallback_open_;
+  std::map<std::tuple<std::string_view, int, long, int>, TTF_Font*> fallback_open_;
 };
 
 }  // namespace zerathon::sdl

@@ -15,11 +15,12 @@
 #include <vector>
 
 #include "app/sdl/bench_probe.h"
-#include "app/window_placement.h"
-#include "assets/icon_file.h"
 #include "app/sdl/whole_multiple.h"
 #include "app/sdl/window_output.h"
+#include "app/window_placement.h"
+#include "assets/icon_file.h"
 #include "assets/picture_catalog.h"
+#include "campaign/linked_screens.h"
 #include "framework/display_projection.h"
 #include "framework/letterbox.h"
 

@@ -8,8 +8,10 @@
 
 #include "app/game_catalog.h"
 #include "app/sdl/font_library.h"
+#include "campaign/game_fonts.h"
 #include "framework/screen_catalog.h"
 #include "framework/text_layout.h"
+#include "frontend/title_screens.h"
 
 namespace zerathon::sdl {
 namespace {
@@ -20,14 +22,16 @@ class RealFonts : public ::testing::Test {
 };
 
 TEST_F(RealFonts, EachFamilyNameFindsItsFace) {
-  EXPECT_NE(fonts.FaceFile(FontFamily::Vorunda).find("yonder"), std::string::npos) << fonts.FaceFile(FontFamily::Vorunda);
-  EXPECT_NE(fonts.FaceFile(FontFamily::VorundaFilm).find("saunder"), std::string::npos);
-  EXPECT_NE(fonts.FaceFile(FontFamily::VorrakStilleto).find("whipsnap"), std::string::npos);
+  EXPECT_NE(fonts.FaceFile(Vorunda(20.25)).find("yonder"), std::string::npos) << fonts.FaceFile(Vorunda(20.25));
+  EXPECT_NE(fonts.FaceFile(VorundaFilm(20.25)).find("saunder"), std::string::npos);
+  EXPECT_NE(fonts.FaceFile(VorrakStilleto(20.25)).find("whipsnap"), std::string::npos);
 }
 
 // "IPX Network" is the one caption drawn wider than its label on purpose: its second
 // word falls below the box.
-bool CutOnPurpose(ScreenId screen, std::string_view label) { return screen == Form22 && label == "Label6"; }
+bool CutOnPurpose(ScreenId screen, std::string_view label) {
+  return ElementRef{screen, label} == frontend::form22::Label6;
+}
 
 TEST_F(RealFonts, EveryCaptionFitsItsLabel) {
   const ScreenCatalog catalog = BuildGameCatalog();

@@ -11,13 +11,16 @@
 
 #include "app/game_catalog.h"
 #include "app/sdl/font_library.h"
+#include "campaign/game_fonts.h"
 #include "framework/screen_catalog.h"
 #include "framework/text_layout.h"
 
 namespace zerathon::sdl {
 namespace {
 
-const FontStyle kName{FontFamily::Vorunda, 35};
+const FontStyle kName{kVorundaFamily, 35};
+// Each family at the name's size, with the family's own weight.
+const FontStyle kEveryFamily[] = {kName, {kVorundaFilmFamily, 35}, {kVorrakStilletoFamily, 35, 500}};
 
 std::vector<Uint32> CodePoints(std::string_view utf8) {
   std::vector<Uint32> out;
@@ -57,8 +60,7 @@ class NamesInEveryScript : public ::testing::TestWithParam<ScriptName> {
 
 TEST_P(NamesInEveryScript, EveryCharacterIsDrawnByAFaceThatHasIt) {
   const std::string name = GetParam().name;
-  for (FontFamily family : {FontFamily::Vorunda, FontFamily::VorundaFilm, FontFamily::VorrakStilleto}) {
-    const FontStyle font{family, 35};
+  for (const FontStyle& font : kEveryFamily) {
     std::string drawn;
     for (const auto& [text, face] : fonts.DrawnRuns(font, name)) {
       drawn += text;
@@ -114,8 +116,7 @@ TEST(NamesInEveryScriptFaces, LatinTextStaysInTheFamilysOwnFace) {
   FontLibrary fonts;
   std::string ascii;
   for (char c = ' '; c <= '~'; ++c) ascii += c;
-  for (FontFamily family : {FontFamily::Vorunda, FontFamily::VorundaFilm, FontFamily::VorrakStilleto}) {
-    const FontStyle font{family, 35};
+  for (const FontStyle& font : kEveryFamily) {
     TTF_Font* own = fonts.Open(font);
     const auto name = fonts.DrawnRuns(font, "Admiral Kirk  of the  United Accord");
     ASSERT_EQ(name.size(), 1u);

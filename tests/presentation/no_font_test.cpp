@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/sdl/font_library.h"
+#include "campaign/game_fonts.h"
 
 namespace zerathon::sdl {
 namespace {

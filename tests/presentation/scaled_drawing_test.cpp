@@ -17,12 +17,15 @@
 #include "framework/letterbox.h"
 #include "framework/screen_manager.h"
 #include "framework/text_layout.h"
+#include "frontend/title_screens.h"
 
 namespace zerathon::sdl {
 namespace {
 
 // "IPX Network" is drawn wider than its label on purpose.
-bool CutOnPurpose(ScreenId screen, std::string_view label) { return screen == Form22 && label == "Label6"; }
+bool CutOnPurpose(ScreenId screen, std::string_view label) {
+  return ElementRef{screen, label} == frontend::form22::Label6;
+}
 
 // The game breaks lines with the display-size faces; a window of another size must
 // change neither the breaks nor, in the faces opened at its scale, where the lines end.

@@ -1,6 +1,7 @@
 #include "tests/support/test_game.h"
 
 #include "campaign/command_screen.h"
+#include "campaign/ship_movement.h"
 #include "frontend/setup_screens.h"
 #include "frontend/title_screens.h"
 
@@ -26,8 +27,8 @@ void TestGame::StartNewCampaign(std::string_view name, std::string_view credits)
 
 void TestGame::MoveTo(std::string_view code) {
   Click(campaign::MoveShipCommand);
-  screens.SetText({Form14, "Text1"}, code);
-  Click({Form14, "Picture2"});
+  screens.SetText(campaign::DestinationEntry, code);
+  Click(campaign::ConfirmMoveButton);
 }
 
 }  // namespace zerathon::testing

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "campaign/campaign_state.h"
+#include "campaign/picture_stores.h"
 #include "campaign/sector_actions.h"
 #include "campaign/sector_catalog.h"
 #include "campaign/sector_map.h"
@@ -113,7 +114,7 @@ TEST_F(CommandScreenTest, FieldsHoldTheirCreationValues) {
   EXPECT_EQ(picture_name(StarshipPicture), "");
   EXPECT_EQ(picture_name(SectorPicture), "sector_sol");
   EXPECT_EQ(picture_name(CargoPicture), "cargo_empty");
-  EXPECT_EQ(picture_name({Form5, "Picture5"}), "player_emblem");
+  EXPECT_EQ(picture_name(campaign::form5::Picture5), "player_emblem");
   EXPECT_EQ(picture_name(StarshipButton), "starship_button");
   EXPECT_EQ(screens.FindScreen(Form5)->origin, (Point{0, 0}));  // centred on 1024x768
 }
@@ -146,7 +147,7 @@ TEST_F(CommandScreenTest, CancellingTheReturnToMenuChangesNothing) {
   screens.Hide(Form29);
   const std::vector<std::string> before = Snapshot();
   Click(campaign::QuitToMainMenuCommand);
-  Click({Form29, "Picture2"});
+  Click(campaign::StayInGameButton);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_TRUE(Visible(Form5));
 }
@@ -157,7 +158,7 @@ TEST_F(CommandScreenTest, ConfirmedEndsResetTheCampaignAndReturnToTheTitle) {
     ScreenId screen;
     ElementRef confirm;
   };
-  const Case cases[] = {{Form29, {Form29, "Picture1"}}, {Form21, {Form21, "Picture2"}}};
+  const Case cases[] = {{Form29, campaign::ConfirmReturnToMenuButton}, {Form21, campaign::GameOverButton}};
   for (const Case& c : cases) {
     SCOPED_TRACE(ScreenName(c.screen));
     StartCampaign("Kay", "5000");
@@ -169,9 +170,9 @@ TEST_F(CommandScreenTest, ConfirmedEndsResetTheCampaignAndReturnToTheTitle) {
     screens.SetCaption(CargoBayContents, "Shuttlepod");
     screens.SetCaption(ResearchPoints, "999");
     for (ElementRef f : {SectorInfoText, ScienceReport, TacticalReport}) screens.SetCaption(f, "elsewhere");
-    CopyPicture(screens, {Form18, "Picture1"}, StarshipPicture);
-    CopyPicture(screens, {Form18, "Picture1"}, CargoPicture);
-    CopyPicture(screens, {Form18, "Picture6"}, SectorPicture);
+    CopyPicture(screens, campaign::form18::Picture1, StarshipPicture);
+    CopyPicture(screens, campaign::form18::Picture1, CargoPicture);
+    CopyPicture(screens, campaign::form18::Picture6, SectorPicture);
     PaintSector(screens, *FindMapSector("A5"), kNoOwnerColour);
     screens.Show(Form30);
     screens.Show(c.screen);

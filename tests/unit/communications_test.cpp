@@ -2,6 +2,7 @@
 #include "campaign/campaign_state.h"
 #include "campaign/command_screen.h"
 #include "comms/communications.h"
+#include "economy/small_craft_shop.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon {
@@ -74,7 +75,7 @@ TEST_F(CommunicationsTest, WaystationOpensTheShopAndTharsisDoesNothing) {
   Click(comms::form12::Label5);
   EXPECT_FALSE(Visible(Form12));
   EXPECT_TRUE(Visible(Form23));
-  Click({Form23, "Picture1"});
+  Click(economy::CloseShopButton);
   EXPECT_FALSE(Visible(Form23));
   EXPECT_FALSE(Visible(Form12));
   ExpectCampaignUntouched();

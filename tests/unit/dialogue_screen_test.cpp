@@ -1,6 +1,7 @@
 // The shared dialogue layout: every screen built with it has the common parts.
 #include <algorithm>
 
+#include "campaign/game_fonts.h"
 #include "comms/dialogue_screen.h"
 #include "tests/support/test_game.h"
 

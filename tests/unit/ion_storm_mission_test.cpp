@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "campaign/command_screen.h"
 #include "campaign/picture_stores.h"
 #include "campaign/sector_catalog.h"
+#include "comms/ion_storm_mission.h"
 #include "comms/mission_script.h"
 #include "comms/mission_steps.h"
 #include "tests/support/test_game.h"
@@ -24,21 +26,21 @@ using campaign::ShieldStrength;
 
 constexpr ElementRef kScan = campaign::ScanSectorCommand;
 constexpr ElementRef kQuitToMenu = campaign::QuitToMainMenuCommand;
-constexpr ElementRef kConfirmQuitToMenu{Form29, "Picture1"};
-constexpr ElementRef kGameOverConfirm{Form21, "Picture2"};
+constexpr ElementRef kConfirmQuitToMenu = campaign::ConfirmReturnToMenuButton;
+constexpr ElementRef kGameOverConfirm = campaign::GameOverButton;
 
-constexpr ElementRef kContinueScan{Form46, "Label3"};
-constexpr ElementRef kScanTalon{Form46, "Label7"};
-constexpr ElementRef kFireOnTalon{Form46, "Label4"};
-constexpr ElementRef kFireOnLifeform{Form46, "Label5"};
-constexpr ElementRef kRetreat{Form46, "Label6"};
-constexpr ElementRef kEngageWarp{Form52, "Label3"};
+constexpr ElementRef kContinueScan = comms::ContinueScanChoice;
+constexpr ElementRef kScanTalon = comms::ScanTalonChoice;
+constexpr ElementRef kFireOnTalon = comms::FireOnTalonChoice;
+constexpr ElementRef kFireOnLifeform = comms::FireOnLifeformChoice;
+constexpr ElementRef kRetreat = comms::RetreatChoice;
+constexpr ElementRef kEngageWarp = comms::EngageWarpChoice;
 
-constexpr ElementRef Confirm(ScreenId screen) { return {screen, "Picture2"}; }
-
-// The screens from the first report to the decision, in the order they are read.
-constexpr ScreenId kToDecision[] = {Form36, Form37, Form38, Form39, Form40,
-                                    Form41, Form42, Form43, Form44, Form45};
+// The confirm buttons from the first report to the decision, in the order they are read.
+constexpr ElementRef kToDecision[] = {comms::form36::Picture2, comms::form37::Picture2, comms::form38::Picture2,
+                                      comms::form39::Picture2, comms::form40::Picture2, comms::form41::Picture2,
+                                      comms::form42::Picture2, comms::form43::Picture2, comms::form44::Picture2,
+                                      comms::form45::Picture2};
 
 constexpr ElementRef kTextFields[] = {
     campaign::PlayerName,       Credits,          campaign::StarshipClass,  campaign::BlasterStrength,
@@ -65,16 +67,16 @@ class IonStormMission : public testing::TestGame {
     screens.Show(dialogue);
   }
 
-  void ConfirmAll(std::initializer_list<ScreenId> screens_in_order) {
-    for (ScreenId id : screens_in_order) Click(Confirm(id));
+  void ConfirmAll(std::initializer_list<ElementRef> buttons_in_order) {
+    for (ElementRef button : buttons_in_order) Click(button);
   }
 
   // Confirms Form36 to Form45, checking that one screen leads to the next.
   void PlayToDecision() {
-    for (ScreenId id : kToDecision) {
-      SCOPED_TRACE(ScreenName(id));
-      ASSERT_EQ(VisibleMissionScreens(), std::vector<ScreenId>{id});
-      Click(Confirm(id));
+    for (ElementRef confirm : kToDecision) {
+      SCOPED_TRACE(ScreenName(confirm.screen));
+      ASSERT_EQ(VisibleMissionScreens(), std::vector<ScreenId>{confirm.screen});
+      Click(confirm);
     }
     ASSERT_EQ(VisibleMissionScreens(), std::vector<ScreenId>{Form46});
   }
@@ -123,9 +125,9 @@ TEST_F(IonStormMission, FirstPassCountsTheFirstScanOnceAndPaysTheCommendation) {
   PlayToDecision();
   EXPECT_EQ(screens.Caption(ShieldStrength), "48");
   Click(kContinueScan);
-  ConfirmAll({Form47, Form48, Form50, Form51});
+  ConfirmAll({comms::form47::Picture2, comms::form48::Picture2, comms::form50::Picture2, comms::form51::Picture2});
   Click(kEngageWarp);
-  Click(Confirm(Form55));
+  Click(comms::form55::Picture2);
 
   EXPECT_EQ(screens.Caption(ResearchPoints), "200");
   EXPECT_EQ(screens.Caption(ShieldStrength), "48");
@@ -158,14 +160,14 @@ struct PathCase {
 TEST_F(IonStormMission, EveryPathEndsWithItsTotalsOnEveryPass) {
   const PathCase paths[] = {
       {"continue to scan the lifeform", kContinueScan,
-       {Confirm(Form47), Confirm(Form48), Confirm(Form50), Confirm(Form51), kEngageWarp, Confirm(Form55)}, 150, 500,
+       {comms::form47::Picture2, comms::form48::Picture2, comms::form50::Picture2, comms::form51::Picture2, kEngageWarp, comms::form55::Picture2}, 150, 500,
        true},
       {"scan the Vorrak Talon", kScanTalon,
-       {Confirm(Form57), Confirm(Form48), Confirm(Form50), Confirm(Form51), kEngageWarp, Confirm(Form55)}, 140, 500,
+       {comms::form57::Picture2, comms::form48::Picture2, comms::form50::Picture2, comms::form51::Picture2, kEngageWarp, comms::form55::Picture2}, 140, 500,
        true},
-      {"fire on the Vorrak Talon", kFireOnTalon, {Confirm(Form53), kEngageWarp, Confirm(Form55)}, 120, 500, true},
-      {"retreat", kRetreat, {Confirm(Form54)}, 0, 0, true},
-      {"fire on the lifeform", kFireOnLifeform, {Confirm(Form56)}, 0, 0, false},
+      {"fire on the Vorrak Talon", kFireOnTalon, {comms::form53::Picture2, kEngageWarp, comms::form55::Picture2}, 120, 500, true},
+      {"retreat", kRetreat, {comms::form54::Picture2}, 0, 0, true},
+      {"fire on the lifeform", kFireOnLifeform, {comms::form56::Picture2}, 0, 0, false},
   };
   for (int pass = 1; pass <= 2; ++pass) {
     for (const PathCase& path : paths) {
@@ -204,13 +206,13 @@ TEST_F(IonStormMission, TheLifeformsAttackCostsFifteenShieldsEachTimeItIsConfirm
   StartCampaign("0", "65", "1000");
   MoveTo("C4");
   Click(kScan);
-  Click(Confirm(Form36));
+  Click(comms::form36::Picture2);
   EXPECT_EQ(screens.Caption(ShieldStrength), "48");
 
   // Scanning again mid-dialogue brings Form36 back over Form37.
   Click(kScan);
   EXPECT_EQ(VisibleMissionScreens(), (std::vector<ScreenId>{Form36, Form37}));
-  Click(Confirm(Form36));
+  Click(comms::form36::Picture2);
   EXPECT_EQ(screens.Caption(ShieldStrength), "33");
   EXPECT_EQ(VisibleMissionScreens(), std::vector<ScreenId>{Form37});
   EXPECT_EQ(screens.Caption(ResearchPoints), "50");
@@ -218,7 +220,7 @@ TEST_F(IonStormMission, TheLifeformsAttackCostsFifteenShieldsEachTimeItIsConfirm
   // Nothing keeps the shields from going below zero.
   screens.SetCaption(ShieldStrength, "3");
   Click(kScan);
-  Click(Confirm(Form36));
+  Click(comms::form36::Picture2);
   EXPECT_EQ(screens.Caption(ShieldStrength), "-12");
 }
 
@@ -242,7 +244,7 @@ TEST_F(IonStormMission, RetreatTakesTheShipHomeFromWhereverItIsBeforeTheRepriman
   EXPECT_EQ(screens.Caption(Credits), credits);
   const std::vector<std::string> at_home = TextFields();
 
-  Click(Confirm(Form54));  // the reprimand pays nothing
+  Click(comms::form54::Picture2);  // the reprimand pays nothing
   EXPECT_EQ(TextFields(), at_home);
   EXPECT_TRUE(VisibleMissionScreens().empty());
 }
@@ -256,7 +258,7 @@ TEST_F(IonStormMission, FiringOnTheLifeformEndsTheGameButOnlyTheGameOverButtonRe
 
   Click(kFireOnLifeform);
   EXPECT_EQ(VisibleMissionScreens(), std::vector<ScreenId>{Form56});
-  Click(Confirm(Form56));
+  Click(comms::form56::Picture2);
   EXPECT_TRUE(VisibleMissionScreens().empty());
   EXPECT_TRUE(Visible(Form21));
   EXPECT_TRUE(Visible(Form5));
@@ -277,13 +279,13 @@ TEST_F(IonStormMission, StepsThatCannotComputeChangeNothingAndTheMissionGoesOn) 
   Click(kScan);
 
   screens.SetCaption(ShieldStrength, campaign::kNotAvailable);  // as after a sale
-  Click(Confirm(Form36));
+  Click(comms::form36::Picture2);
   EXPECT_EQ(screens.Caption(ShieldStrength), campaign::kNotAvailable);
   EXPECT_EQ(VisibleMissionScreens(), std::vector<ScreenId>{Form37});
 
-  ConfirmAll({Form37, Form38, Form39, Form40, Form41, Form42, Form43, Form44, Form45});
+  for (ElementRef confirm : std::span(kToDecision).subspan(1)) Click(confirm);
   Click(kFireOnTalon);
-  Click(Confirm(Form53));
+  Click(comms::form53::Picture2);
   Click(kEngageWarp);
   ASSERT_TRUE(Visible(Form55));
 
@@ -293,7 +295,7 @@ TEST_F(IonStormMission, StepsThatCannotComputeChangeNothingAndTheMissionGoesOn) 
   ASSERT_EQ(screens.Caption(Credits), "");
   BringBack(Form55);
   const double research = Number(ResearchPoints);
-  Click(Confirm(Form55));
+  Click(comms::form55::Picture2);
   EXPECT_EQ(screens.Caption(Credits), "");
   EXPECT_EQ(Number(ResearchPoints), research + 120);  // the other steps still run
   EXPECT_TRUE(VisibleMissionScreens().empty());
@@ -302,7 +304,7 @@ TEST_F(IonStormMission, StepsThatCannotComputeChangeNothingAndTheMissionGoesOn) 
 }
 
 TEST_F(IonStormMission, BothMessagesFromArmadaLeaveTheMarkerOnTheHiddenScreen) {
-  EXPECT_EQ(screens.Caption({Form59, "Label1"}), "Source of Vorrak Technology = ");
+  EXPECT_EQ(screens.Caption(comms::form59::Label1), "Source of Vorrak Technology = ");
   EXPECT_EQ(screens.Caption(comms::kTechnologySourceMarker), "1");
   for (ElementRef choice : {kRetreat, kFireOnTalon}) {
     SCOPED_TRACE(std::string(choice.element));
@@ -313,12 +315,12 @@ TEST_F(IonStormMission, BothMessagesFromArmadaLeaveTheMarkerOnTheHiddenScreen) {
     PlayToDecision();
     Click(choice);
     if (choice.element == kFireOnTalon.element) {
-      Click(Confirm(Form53));
+      Click(comms::form53::Picture2);
       Click(kEngageWarp);
     }
-    const ScreenId message = Visible(Form54) ? Form54 : Form55;
+    const ElementRef message = Visible(Form54) ? comms::form54::Picture2 : comms::form55::Picture2;
     EXPECT_EQ(screens.Caption(comms::kTechnologySourceMarker), "1");
-    Click(Confirm(message));
+    Click(message);
     EXPECT_EQ(screens.Caption(comms::kTechnologySourceMarker), "0");
     EXPECT_FALSE(Visible(Form59));
   }
@@ -332,18 +334,22 @@ TEST_F(IonStormMission, DecisionScreensMoveOnOnlyThroughTheirChoices) {
   const std::vector<std::string> fields = TextFields();
   struct Plain {
     ScreenId screen;
-    std::string_view portrait;
+    ElementRef speaker, text, portrait;
   };
-  for (const Plain decision : {Plain{Form46, "Picture13"}, Plain{Form52, "Picture17"}}) {
+  const Plain decisions[] = {
+      {Form46, comms::form46::Label1, comms::form46::Label2, comms::form46::Picture13},
+      {Form52, comms::form52::Label1, comms::form52::Label2, comms::form52::Picture17},
+  };
+  for (const Plain& decision : decisions) {
     SCOPED_TRACE(ScreenName(decision.screen));
-    for (std::string_view element : {std::string_view("Label1"), std::string_view("Label2"), decision.portrait}) {
-      Click({decision.screen, element});
-      EXPECT_EQ(VisibleMissionScreens(), std::vector<ScreenId>{decision.screen}) << element;
+    for (ElementRef element : {decision.speaker, decision.text, decision.portrait}) {
+      Click(element);
+      EXPECT_EQ(VisibleMissionScreens(), std::vector<ScreenId>{decision.screen}) << element.element;
     }
     EXPECT_EQ(TextFields(), fields);
     if (decision.screen == Form46) {
       Click(kFireOnTalon);
-      Click(Confirm(Form53));
+      Click(comms::form53::Picture2);
     }
   }
 }

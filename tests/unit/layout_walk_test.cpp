@@ -8,6 +8,7 @@
 
 #include "app/game_catalog.h"
 #include "assets/picture_catalog.h"
+#include "campaign/game_fonts.h"
 #include "framework/screen_catalog.h"
 
 namespace zerathon {

@@ -5,6 +5,7 @@
 #include "campaign/campaign_state.h"
 #include "campaign/command_screen.h"
 #include "campaign/raid_table.h"
+#include "campaign/sector_actions.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon {
@@ -95,7 +96,7 @@ TEST_F(RaidTest, RaidsRepeatWithoutLimitAndNoticeStaysOpen) {
   Click(kRaidSector);
   EXPECT_EQ(screens.Caption(Credits), "600");
   EXPECT_EQ(screens.Caption(ResearchPoints), "55");
-  EXPECT_EQ(screens.Caption({Form25, "Label1"}), "Raid succesful");
+  EXPECT_EQ(screens.Caption(campaign::form25::Label1), "Raid succesful");
   Click(kRaidSector);  // the command screen stays usable under the notice
   EXPECT_EQ(screens.Caption(Credits), "700");
   EXPECT_EQ(screens.Caption(ResearchPoints), "60");
@@ -117,31 +118,34 @@ TEST_F(RaidTest, FieldWithoutNumberIsLeftAloneWhileTheOtherGains) {
 }
 
 struct NoticeCase {
-  ScreenId id;
+  ElementRef message;
   std::string_view text;
-  std::string_view button;
+  ElementRef button;
 };
 
 TEST_F(RaidTest, NoticesShowTheirMessageAndCloseWithTheirButton) {
   const NoticeCase cases[] = {
-      {Form17, "That is strictly against Armada regulations.", "Picture1"},
-      {Form19, "You do not have a Starship to bombard the sector with!", "Picture1"},
-      {Form25, "Raid succesful", "Picture1"},
-      {Form26, "Raid unsuccesful", "Picture1"},
-      {Form49, "Are you sure you want to load the game you have saved?", "Picture7"},
+      {campaign::form17::Label1, "That is strictly against Armada regulations.", campaign::form17::Picture1},
+      {campaign::form19::Label1, "You do not have a Starship to bombard the sector with!",
+       campaign::form19::Picture1},
+      {campaign::form25::Label1, "Raid succesful", campaign::form25::Picture1},
+      {campaign::form26::Label1, "Raid unsuccesful", campaign::form26::Picture1},
+      {campaign::form49::Label1, "Are you sure you want to load the game you have saved?",
+       campaign::form49::Picture7},
   };
   for (const NoticeCase& c : cases) {
-    SCOPED_TRACE(ScreenName(c.id));
-    screens.Show(c.id);
-    EXPECT_EQ(screens.Caption({c.id, "Label1"}), c.text);
-    Click({c.id, c.button});
-    EXPECT_FALSE(Visible(c.id));
+    const ScreenId notice = c.message.screen;
+    SCOPED_TRACE(ScreenName(notice));
+    screens.Show(notice);
+    EXPECT_EQ(screens.Caption(c.message), c.text);
+    Click(c.button);
+    EXPECT_FALSE(Visible(notice));
   }
 }
 
 TEST_F(RaidTest, LoadConfirmationCheckMarkDoesNothing) {
   screens.Show(Form49);
-  Click({Form49, "Picture1"});
+  Click(campaign::form49::Picture1);
   EXPECT_TRUE(Visible(Form49));
 }
 

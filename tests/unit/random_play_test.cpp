@@ -24,6 +24,7 @@
 
 #include "app/game_catalog.h"
 #include "campaign/campaign_state.h"
+#include "campaign/command_screen.h"
 #include "campaign/number_text.h"
 #include "framework/screen_manager.h"
 #include "frontend/title_screens.h"
@@ -40,7 +41,7 @@ using campaign::kCreditsEntry;
 constexpr ElementRef kExitButton = frontend::form2::Picture2;
 // Buttons that end the program or the campaign. They are clicked only now and then,
 // so that play gets deep into campaigns.
-constexpr ElementRef kEndingButtons[] = {kExitButton, {Form21, "Picture2"}, {Form29, "Picture1"}};
+constexpr ElementRef kEndingButtons[] = {kExitButton, campaign::GameOverButton, campaign::ConfirmReturnToMenuButton};
 
 // The seed asked for in ZERATHON_SEED, a new one for "random", or none.
 std::optional<std::uint64_t> SeedFromEnvironment() {

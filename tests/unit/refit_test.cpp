@@ -2,15 +2,16 @@
 #include <string_view>
 
 #include "campaign/campaign_state.h"
+#include "economy/refit.h"
 #include "economy/refit_upgrades.h"
 #include "tests/unit/starship_test_support.h"
 
 namespace zerathon::testing {
 namespace {
 
-constexpr ElementRef kTorpedoUpgrade{Form20, "Label11"};
-constexpr ElementRef kBlasterUpgrade{Form20, "Label12"};
-constexpr ElementRef kShieldUpgrade{Form20, "Label13"};
+constexpr ElementRef kTorpedoUpgrade = economy::form20::Label11;
+constexpr ElementRef kBlasterUpgrade = economy::form20::Label12;
+constexpr ElementRef kShieldUpgrade = economy::form20::Label13;
 
 class Refit : public StarshipCampaign {
  protected:
@@ -30,34 +31,35 @@ class Refit : public StarshipCampaign {
     EXPECT_TRUE(Visible(Form6));
     EXPECT_TRUE(Visible(Form20));
     EXPECT_EQ(CampaignFields(), before);
-    Click({Form6, "Picture1"});
+    Click(economy::form6::Picture1);
     EXPECT_FALSE(Visible(Form6));
   }
 };
 
 TEST_F(Refit, TheUpgradeTableAgreesWithTheRefitScreen) {
   struct Row {
-    std::string_view label;
+    ElementRef label;
     double cost;
     ElementRef strength;
     double raise;
-    std::string_view cost_label, cost_caption;
+    ElementRef cost_label;
+    std::string_view cost_caption;
   };
   const Row expected[] = {
-      {"Label11", 200, campaign::TorpedoStrength, 5, "Label4", "200 Research Points"},
-      {"Label12", 150, campaign::BlasterStrength, 3, "Label7", "150 Research Points"},
-      {"Label13", 50, campaign::ShieldStrength, 5, "Label10", "50 Research Points"},
+      {kTorpedoUpgrade, 200, campaign::TorpedoStrength, 5, economy::form20::Label4, "200 Research Points"},
+      {kBlasterUpgrade, 150, campaign::BlasterStrength, 3, economy::form20::Label7, "150 Research Points"},
+      {kShieldUpgrade, 50, campaign::ShieldStrength, 5, economy::form20::Label10, "50 Research Points"},
   };
   const auto upgrades = economy::Upgrades();
   ASSERT_EQ(upgrades.size(), std::size(expected));
   for (std::size_t i = 0; i < upgrades.size(); ++i) {
-    SCOPED_TRACE(std::string(expected[i].label));
+    SCOPED_TRACE(std::string(expected[i].label.element));
     EXPECT_EQ(upgrades[i].label, expected[i].label);
     EXPECT_EQ(upgrades[i].cost, expected[i].cost);
     EXPECT_EQ(upgrades[i].strength.element, expected[i].strength.element);
     EXPECT_EQ(upgrades[i].raise, expected[i].raise);
-    EXPECT_EQ(screens.Caption({Form20, upgrades[i].label}), "Upgrade");
-    EXPECT_EQ(screens.Caption({Form20, expected[i].cost_label}), expected[i].cost_caption);
+    EXPECT_EQ(screens.Caption(upgrades[i].label), "Upgrade");
+    EXPECT_EQ(screens.Caption(expected[i].cost_label), expected[i].cost_caption);
   }
   EXPECT_EQ(economy::CheapestUpgradeCost(), 50);
 }
@@ -86,7 +88,7 @@ TEST_F(Refit, TheCommandTestsForAShipFirstThenForFiftyResearchPoints) {
     if (c.ship) Sell();
   }
   Click(kRefitShip);
-  Click({Form32, "Picture2"});
+  Click(economy::form32::Picture2);
   EXPECT_FALSE(Visible(Form32));
 }
 
@@ -99,7 +101,7 @@ TEST_F(Refit, FiftyPointsBuyOneShieldUpgradeAndNothingElse) {
   EXPECT_EQ(Field(campaign::ShieldStrength), "70");
   EXPECT_TRUE(Visible(Form20));
   ExpectShortfallAndNoChange(kShieldUpgrade);
-  Click({Form20, "Picture4"});
+  Click(economy::CloseRefitButton);
   EXPECT_FALSE(Visible(Form20));
 }
 

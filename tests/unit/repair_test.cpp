@@ -2,13 +2,14 @@
 #include <string_view>
 
 #include "campaign/campaign_state.h"
+#include "economy/repair.h"
 #include "tests/unit/starship_test_support.h"
 
 namespace zerathon::testing {
 namespace {
 
-constexpr ElementRef kQuoteClass{Form11, "Label2"};
-constexpr ElementRef kQuoteAmount{Form11, "Label4"};
+constexpr ElementRef kQuoteClass = economy::QuotedClass;
+constexpr ElementRef kQuoteAmount = economy::QuotedAmount;
 
 class Repair : public StarshipCampaign {
  protected:
@@ -21,7 +22,7 @@ TEST_F(Repair, WithoutAShipEveryClickShowsTheNotice) {
   EXPECT_TRUE(Visible(Form31));
   Click(kRepairShip);  // again while it is open
   EXPECT_TRUE(Visible(Form31));
-  Click({Form31, "Picture2"});
+  Click(economy::form31::Picture2);
   EXPECT_FALSE(Visible(Form31));
   EXPECT_EQ(CampaignFields(), before);
   EXPECT_FALSE(Visible(Form11));

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "campaign/campaign_state.h"
+#include "economy/refit.h"
 #include "tests/unit/starship_test_support.h"
 
 namespace zerathon::testing {
@@ -43,8 +44,8 @@ TEST_F(StarshipSale, ARefitShipFetchesNoMoreThanItsPrice) {
   Set(campaign::ResearchPoints, "1000");
   Buy(kBuySentinel);
   Click(kRefitShip);
-  Click({Form20, "Label11"});
-  Click({Form20, "Label13"});
+  Click(economy::form20::Label11);
+  Click(economy::form20::Label13);
   Sell();
   EXPECT_EQ(Field(campaign::Credits), "5000");
   EXPECT_EQ(Field(campaign::ResearchPoints), "650");
@@ -77,7 +78,7 @@ TEST_F(StarshipSale, TheBackButtonChangesNothing) {
   Buy(kBuyHalcyon);
   const auto before = CampaignFields();
   Click(kStarshipButton);
-  Click({Form8, "Picture2"});
+  Click(economy::KeepShipButton);
   EXPECT_FALSE(Visible(Form8));
   EXPECT_EQ(CampaignFields(), before);
 }

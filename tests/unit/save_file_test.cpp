@@ -62,7 +62,7 @@ class SaveFileTest : public TestGame {
     EXPECT_EQ(fs::is_regular_file(target) ? ReadFile(target) : "", previous);
     EXPECT_EQ(SaveFileContents(screens), fields);
     EXPECT_TRUE(Visible(Form5));
-    Click({kSaveFailedNotice, "Picture1"});
+    Click(form60::Picture1);
     EXPECT_FALSE(Visible(kSaveFailedNotice));
     EXPECT_FALSE(screens.ProgramEnded());
   }
@@ -82,7 +82,7 @@ TEST_F(SaveFileTest, LinesHoldTheFieldsExactlyInTheirOrder) {
   screens.SetCaption(ScienceReport, "   Two  blanks.");
   screens.SetCaption(TacticalReport, "tactical");
   screens.SetCaption(SectorInfoText, "info");
-  CopyPicture(screens, {Form18, "Picture1"}, StarshipPicture);
+  CopyPicture(screens, campaign::form18::Picture1, StarshipPicture);
   CopyPicture(screens, campaign::kEmptyStorePicture, CargoPicture);
   EXPECT_EQ(SaveFileContents(screens),
             "\"Kay \"Ace\" Ødegård\"\r\n"
@@ -293,8 +293,8 @@ TEST_F(SaveFileTest, SaveGameWithoutAHomeFolderShowsTheNotice) {
   StartCampaign("Kay", "5000");
   Click(campaign::SaveGameCommand);
   EXPECT_TRUE(Visible(kSaveFailedNotice));
-  EXPECT_EQ(screens.Caption({kSaveFailedNotice, "Label1"}), "The game could not be saved.");
-  Click({kSaveFailedNotice, "Picture1"});
+  EXPECT_EQ(screens.Caption(form60::Label1), "The game could not be saved.");
+  Click(form60::Picture1);
   EXPECT_FALSE(Visible(kSaveFailedNotice));
   EXPECT_TRUE(Visible(Form5));
 }

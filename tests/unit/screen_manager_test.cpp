@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/game_fonts.h"
 #include "framework/screen_manager.h"
 #include "tests/support/test_game.h"
 

@@ -3,6 +3,8 @@
 
 #include "campaign/campaign_state.h"
 #include "campaign/command_screen.h"
+#include "campaign/sector_catalog.h"
+#include "campaign/sector_map.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon {
@@ -16,8 +18,7 @@ constexpr ElementRef kScan = campaign::ScanSectorCommand;
 constexpr ElementRef kCedeToVorraks = campaign::CedeToVorraksCommand;
 constexpr ElementRef kCedeToSelvanis = campaign::CedeToSelvanisCommand;
 constexpr ElementRef kCommunicate = campaign::CommunicateCommand;
-constexpr ElementRef kHomeSquare{Form5, "Shape15"};
-constexpr ElementRef kHomeCodeLabel{Form5, "Label9"};
+const campaign::MapSector& kHome = *campaign::FindMapSector(campaign::kHomeSector);
 
 class SectorActionsTest : public testing::TestGame {
  protected:
@@ -63,11 +64,11 @@ TEST_F(SectorActionsTest, BothCedeCommandsBlackenHomeAndEndTheCampaign) {
       screens.Hide(Form21);
       StandIn(location);
       screens.SetCaption(Credits, "1234");
-      screens.SetFillColor(kHomeSquare, colors::kBlue);
-      screens.SetBackColor(kHomeCodeLabel, colors::kBlue);
+      screens.SetFillColor(kHome.square, colors::kBlue);
+      screens.SetBackColor(kHome.code_label, colors::kBlue);
       Click(cede);
-      EXPECT_EQ(screens.FillColor(kHomeSquare), colors::kBlack);
-      EXPECT_EQ(screens.BackColor(kHomeCodeLabel), colors::kBlack);
+      EXPECT_EQ(screens.FillColor(kHome.square), colors::kBlack);
+      EXPECT_EQ(screens.BackColor(kHome.code_label), colors::kBlack);
       EXPECT_TRUE(Visible(Form21));
       // The fields keep their values until the game over screen's button.
       EXPECT_EQ(screens.Caption(CurrentLocation), location);

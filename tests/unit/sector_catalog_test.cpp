@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "campaign/campaign_state.h"
+#include "campaign/picture_stores.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon::testing {
@@ -16,20 +17,19 @@ using campaign::SectorEntry;
 TEST(SectorCatalog, HoldsTheEightSectorsInSearchOrderWithTheirPictures) {
   struct Row {
     std::string_view code;
-    ScreenId store;
-    std::string_view element;
+    ElementRef store_picture;
     std::string_view picture;
     double shield_loss;
   };
   const Row expected[] = {
-      {"A5", Form18, "Picture5", "sector_sol", 0},
-      {"B5", Form18, "Picture6", "sector_station", 0},
-      {"C5", Form18, "Picture10", "sector_asteroids", 0},
-      {"D5", Form18, "Picture14", "sector_grey_planet", 0},
-      {"E5", Form18, "Picture13", "sector_pale_city", 0},
-      {"A4", Form18, "Picture14", "sector_grey_planet", 0},
-      {"B4", Form18, "Picture11", "sector_lakeside_city", 0},
-      {"C4", Form33, "Picture8", "sector_ion_storm", 2},
+      {"A5", campaign::form18::Picture5, "sector_sol", 0},
+      {"B5", campaign::form18::Picture6, "sector_station", 0},
+      {"C5", campaign::form18::Picture10, "sector_asteroids", 0},
+      {"D5", campaign::form18::Picture14, "sector_grey_planet", 0},
+      {"E5", campaign::form18::Picture13, "sector_pale_city", 0},
+      {"A4", campaign::form18::Picture14, "sector_grey_planet", 0},
+      {"B4", campaign::form18::Picture11, "sector_lakeside_city", 0},
+      {"C4", campaign::form33::Picture8, "sector_ion_storm", 2},
   };
   const ScreenCatalog catalog = BuildGameCatalog();
   ScreenManager screens(catalog);
@@ -39,8 +39,7 @@ TEST(SectorCatalog, HoldsTheEightSectorsInSearchOrderWithTheirPictures) {
     const Row& row = expected[i];
     SCOPED_TRACE(std::string(row.code));
     EXPECT_EQ(entry.code, row.code);
-    EXPECT_EQ(entry.picture.screen, row.store);
-    EXPECT_EQ(entry.picture.element, row.element);
+    EXPECT_EQ(entry.picture, row.store_picture);
     const Picture* picture = screens.GetPicture(entry.picture);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->name, row.picture);

@@ -38,14 +38,15 @@ TEST_F(SetupTest, NameEntryHasTheFocusAndTabFollowsTheFocusOrder) {
   OpenNewGame();
   ASSERT_TRUE(Visible(Form3));
   ASSERT_TRUE(screens.FocusedTextEntry().has_value());
-  EXPECT_EQ(screens.FocusedTextEntry()->element, "Text1");
+  EXPECT_EQ(*screens.FocusedTextEntry(), kNameEntry);
   screens.TypeText("Kay");
   EXPECT_EQ(screens.Text(kNameEntry), "Kay");
   screens.MoveFocus(FocusKey::Tab);
   screens.TypeText("2000");
   EXPECT_EQ(screens.Text(kCreditsEntry), "2000");
   EXPECT_EQ(catalog.Find(Form3)->focus_order,
-            (std::vector<std::string_view>{"Text1", "Text2", "Picture1", "Picture2"}));
+            (std::vector<std::string_view>{kNameEntry.element, kCreditsEntry.element,
+                                           frontend::ConfirmSetupButton.element, frontend::CancelSetupButton.element}));
 }
 
 TEST_F(SetupTest, EmptyNameGetsTheDefaultThenEmptyCreditsShowTheNoticeAgain) {
@@ -133,9 +134,10 @@ TEST_F(SetupTest, CampaignStartTakesTextEditedAfterTheTestUntested) {
 TEST_F(SetupTest, RivalEmpiresAndNamesDoNothing) {
   EnterCommander("Kay", "5000");
   Click(kConfirm);
-  for (std::string_view name : {"Picture2", "Picture3", "Label1", "Label2", "Label3", "Label4"}) {
-    SCOPED_TRACE(name);
-    Click({Form4, name});
+  using namespace frontend::form4;
+  for (ElementRef decoration : {Picture2, Picture3, Label1, Label2, Label3, Label4}) {
+    SCOPED_TRACE(decoration.element);
+    Click(decoration);
     EXPECT_TRUE(Visible(Form4));
     EXPECT_TRUE(Visible(Form1));
     EXPECT_FALSE(screens.IsCreated(Form5));
@@ -170,7 +172,7 @@ TEST_F(SetupTest, SecondCampaignStartsBlankAndWithTheNewCommander) {
   Click(kConfirm);
   Click(kAccord);
   Click(campaign::QuitToMainMenuCommand);
-  Click({Form29, "Picture1"});
+  Click(campaign::ConfirmReturnToMenuButton);
   ASSERT_TRUE(Visible(Form1));
 
   OpenNewGame();

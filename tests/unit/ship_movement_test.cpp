@@ -4,14 +4,11 @@
 #include "campaign/campaign_state.h"
 #include "campaign/command_screen.h"
 #include "campaign/sector_catalog.h"
+#include "campaign/ship_movement.h"
 #include "tests/unit/starship_test_support.h"
 
 namespace zerathon::testing {
 namespace {
-
-constexpr ElementRef kDestination{Form14, "Text1"};
-constexpr ElementRef kConfirmMove{Form14, "Picture2"};
-constexpr ElementRef kCancelMove{Form14, "Picture1"};
 
 class ShipMovement : public StarshipCampaign {
  protected:
@@ -32,7 +29,7 @@ TEST_F(ShipMovement, WithoutAShipTheNoticeOpensInsteadOfThePrompt) {
   Click(kMoveShip);
   EXPECT_TRUE(Visible(Form15));
   EXPECT_FALSE(Visible(Form14));
-  Click({Form15, "Picture2"});
+  Click(campaign::form15::Picture2);
   EXPECT_FALSE(Visible(Form15));
   EXPECT_EQ(CampaignFields(), before);
 }
@@ -42,14 +39,14 @@ TEST_F(ShipMovement, TypedCodeMovesTheShipAndStaysInTheEntry) {
   Click(kMoveShip);
   ASSERT_TRUE(Visible(Form14));
   screens.TypeText("B5");  // the entry has the focus when the prompt first opens
-  Click(kConfirmMove);
+  Click(campaign::ConfirmMoveButton);
   EXPECT_FALSE(Visible(Form14));
   ExpectShipIn("B5", "sector_station");
   EXPECT_EQ(Field(campaign::ShieldStrength), "100");
 
   Click(kMoveShip);
   EXPECT_TRUE(Visible(Form14));
-  EXPECT_EQ(screens.Text(kDestination), "B5");
+  EXPECT_EQ(screens.Text(campaign::DestinationEntry), "B5");
 }
 
 TEST_F(ShipMovement, EveryCatalogueSectorCanBeReachedFromAnywhere) {
@@ -83,7 +80,7 @@ TEST_F(ShipMovement, AnythingButAnExactCodeIsIgnoredWithThePromptLeftOpen) {
     SCOPED_TRACE('"' + std::string(typed) + '"');
     MoveTo(typed);
     EXPECT_TRUE(Visible(Form14));
-    EXPECT_EQ(screens.Text(kDestination), typed);
+    EXPECT_EQ(screens.Text(campaign::DestinationEntry), typed);
     EXPECT_EQ(CampaignFields(), before);
   }
 }
@@ -105,23 +102,23 @@ TEST_F(ShipMovement, TheBackButtonKeepsTheTypedTextWithoutMoving) {
   Buy(kBuySentinel);
   const auto before = CampaignFields();
   Click(kMoveShip);
-  screens.SetText(kDestination, "C4");
-  Click(kCancelMove);
+  screens.SetText(campaign::DestinationEntry, "C4");
+  Click(campaign::CancelMoveButton);
   EXPECT_FALSE(Visible(Form14));
   EXPECT_EQ(CampaignFields(), before);
   Click(kMoveShip);
-  EXPECT_EQ(screens.Text(kDestination), "C4");
+  EXPECT_EQ(screens.Text(campaign::DestinationEntry), "C4");
 }
 
 TEST_F(ShipMovement, ThePromptKeepsItsTextIntoTheNextCampaign) {
   Buy(kBuySentinel);
   MoveTo("D5");
   Click(campaign::QuitToMainMenuCommand);  // Quit to Main Menu, confirmed
-  Click({Form29, "Picture1"});
+  Click(campaign::ConfirmReturnToMenuButton);
   StartCampaign();
   Buy(kBuyHalcyon);
   Click(kMoveShip);
-  EXPECT_EQ(screens.Text(kDestination), "D5");
+  EXPECT_EQ(screens.Text(campaign::DestinationEntry), "D5");
 }
 
 // The prompt can stay open while the ship is sold: the move still goes through and
@@ -129,10 +126,10 @@ TEST_F(ShipMovement, ThePromptKeepsItsTextIntoTheNextCampaign) {
 TEST_F(ShipMovement, AMoveAfterTheSaleStillAppliesTheSectorAndLeavesShieldsAlone) {
   Buy(kBuySentinel);
   Click(kMoveShip);
-  screens.SetText(kDestination, "C4");
+  screens.SetText(campaign::DestinationEntry, "C4");
   Sell();
   screens.Show(Form14);  // the prompt, still open, back in front
-  Click(kConfirmMove);
+  Click(campaign::ConfirmMoveButton);
   EXPECT_EQ(Field(campaign::ShieldStrength), "N/A");
   ExpectShipIn("C4", "sector_ion_storm");
   EXPECT_EQ(Field(campaign::StarshipClass), "None");

@@ -48,18 +48,19 @@ TEST_F(Shipyard, EachBuyLabelBuysItsClassFromTheClassTable) {
 TEST_F(Shipyard, TheClassTableAgreesWithTheShipyardsCaptions) {
   const auto classes = economy::StarshipClasses();
   ASSERT_EQ(classes.size(), 3u);
-  const std::string_view name_labels[] = {"Label2", "Label10", "Label5"};
-  const std::string_view price_labels[] = {"Label9", "Label13", "Label15"};
-  const std::string_view research_labels[] = {"Label12", "Label14", "Label16"};
+  using namespace economy::form7;
+  const ElementRef name_labels[] = {Label2, Label10, Label5};
+  const ElementRef price_labels[] = {Label9, Label13, Label15};
+  const ElementRef research_labels[] = {Label12, Label14, Label16};
   for (std::size_t i = 0; i < classes.size(); ++i) {
     const economy::ShipClassRow& ship = classes[i];
     SCOPED_TRACE(std::string(ship.name));
-    EXPECT_EQ(screens.Caption({Form7, name_labels[i]}), ship.name);
-    EXPECT_EQ(screens.Caption({Form7, price_labels[i]}),
+    EXPECT_EQ(screens.Caption(name_labels[i]), ship.name);
+    EXPECT_EQ(screens.Caption(price_labels[i]),
               campaign::FormatNumberText(ship.credit_price) + " Credits");
-    EXPECT_EQ(screens.Caption({Form7, research_labels[i]}),
+    EXPECT_EQ(screens.Caption(research_labels[i]),
               campaign::FormatNumberText(ship.research_price) + " Research Points");
-    EXPECT_EQ(screens.Caption({Form7, ship.buy_label}), "Buy");
+    EXPECT_EQ(screens.Caption(ship.buy_label), "Buy");
     EXPECT_EQ(economy::FindStarshipClass(ship.name), &ship);
   }
   for (std::string_view other : {"None", "halcyon class", "Halcyon Class ", "Halcyon", ""}) {
@@ -91,7 +92,7 @@ TEST_F(Shipyard, TheCreditTestDecidesEveryPurchase) {
     if (c.credits_after.empty()) {
       EXPECT_TRUE(Visible(Form9));
       EXPECT_EQ(CampaignFields(), before);
-      Click({Form9, "Picture1"});
+      Click(economy::form9::Picture1);
       EXPECT_FALSE(Visible(Form9));
       EXPECT_FALSE(Visible(Form7));
     } else {
@@ -125,7 +126,7 @@ TEST_F(Shipyard, WithAShipTheButtonOffersTheSaleAndTheSlotTestRefuses) {
   Click(kStarshipButton);
   EXPECT_TRUE(Visible(Form8));
   EXPECT_FALSE(Visible(Form7));
-  Click({Form8, "Picture2"});
+  Click(economy::KeepShipButton);
 
   // A shipyard still open from before the purchase: the credit test comes first.
   const auto before = CampaignFields();
@@ -134,7 +135,7 @@ TEST_F(Shipyard, WithAShipTheButtonOffersTheSaleAndTheSlotTestRefuses) {
   EXPECT_TRUE(Visible(Form10));
   EXPECT_FALSE(Visible(Form7));
   EXPECT_EQ(CampaignFields(), before);
-  Click({Form10, "Picture1"});
+  Click(economy::form10::Picture1);
   EXPECT_FALSE(Visible(Form10));
 
   Set(campaign::Credits, "100");
@@ -150,7 +151,7 @@ TEST_F(Shipyard, TheStarshipButtonLeavesAnOpenShipyardAsItIs) {
   Click(kStarshipButton);
   EXPECT_TRUE(Visible(Form7));
   EXPECT_FALSE(Visible(Form8));
-  Click({Form7, "Picture7"});
+  Click(economy::CloseShipyardButton);
   EXPECT_FALSE(Visible(Form7));
   EXPECT_EQ(Field(campaign::StarshipClass), "None");
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "campaign/campaign_state.h"
+#include "economy/small_craft_shop.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon {
@@ -22,26 +23,26 @@ class SmallCraftShopTest : public testing::TestGame {
 };
 
 struct CraftCase {
-  std::string_view select;
+  ElementRef select;
   std::string_view name;
-  std::string_view picture_element;
+  ElementRef picture;
 };
 
 TEST_F(SmallCraftShopTest, EachChoiceFillsTheCargoBayWithoutCharging) {
   const CraftCase cases[] = {
-      {"Label4", "Shuttlepod", "Picture2"},
-      {"Label6", "Personnelle Shuttle", "Picture3"},
-      {"Label7", "Experimental Assault Fighter", "Picture4"},
+      {economy::form23::Label4, "Shuttlepod", economy::form23::Picture2},
+      {economy::form23::Label6, "Personnelle Shuttle", economy::form23::Picture3},
+      {economy::form23::Label7, "Experimental Assault Fighter", economy::form23::Picture4},
   };
   for (const CraftCase& c : cases) {
     SCOPED_TRACE(std::string(c.name));
-    const Picture* shop_picture = screens.GetPicture({Form23, c.picture_element});
+    const Picture* shop_picture = screens.GetPicture(c.picture);
     ASSERT_NE(shop_picture, nullptr);
     for (int twice = 0; twice < 2; ++twice) {
-      Click({Form23, c.select});
+      Click(c.select);
       EXPECT_EQ(screens.Caption(CargoBayContents), c.name);
       EXPECT_EQ(screens.GetPicture(CargoPicture), shop_picture);
-      EXPECT_EQ(screens.GetPicture({Form23, c.picture_element}), shop_picture);
+      EXPECT_EQ(screens.GetPicture(c.picture), shop_picture);
     }
     EXPECT_TRUE(Visible(Form23));
   }
@@ -50,14 +51,14 @@ TEST_F(SmallCraftShopTest, EachChoiceFillsTheCargoBayWithoutCharging) {
 }
 
 TEST_F(SmallCraftShopTest, NameIsReadFromTheLabelAtTheClick) {
-  screens.SetCaption({Form23, "Label2"}, "Renamed Pod");
-  Click({Form23, "Label4"});
+  screens.SetCaption(economy::form23::Label2, "Renamed Pod");
+  Click(economy::form23::Label4);
   EXPECT_EQ(screens.Caption(CargoBayContents), "Renamed Pod");
 }
 
 TEST_F(SmallCraftShopTest, BackButtonClosesTheShopOnly) {
-  Click({Form23, "Label7"});
-  Click({Form23, "Picture1"});
+  Click(economy::form23::Label7);
+  Click(economy::CloseShopButton);
   EXPECT_FALSE(Visible(Form23));
   EXPECT_FALSE(Visible(Form12));
   EXPECT_EQ(screens.Caption(CargoBayContents), "Experimental Assault Fighter");

@@ -7,6 +7,8 @@
 
 #include "campaign/campaign_state.h"
 #include "campaign/command_screen.h"
+#include "economy/shipyard.h"
+#include "economy/starship_sale.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon::testing {
@@ -15,10 +17,10 @@ inline constexpr ElementRef kStarshipButton = campaign::StarshipButton;
 inline constexpr ElementRef kMoveShip = campaign::MoveShipCommand;
 inline constexpr ElementRef kRepairShip = campaign::RepairShipCommand;
 inline constexpr ElementRef kRefitShip = campaign::RefitShipCommand;
-inline constexpr ElementRef kBuyHalcyon{Form7, "Label3"};
-inline constexpr ElementRef kBuySentinel{Form7, "Label1"};
-inline constexpr ElementRef kBuyZenith{Form7, "Label8"};
-inline constexpr ElementRef kConfirmSale{Form8, "Picture1"};
+inline constexpr ElementRef kBuyHalcyon = economy::form7::Label3;
+inline constexpr ElementRef kBuySentinel = economy::form7::Label1;
+inline constexpr ElementRef kBuyZenith = economy::form7::Label8;
+inline constexpr ElementRef kConfirmSale = economy::ConfirmSaleButton;
 
 class StarshipCampaign : public TestGame {
  protected:

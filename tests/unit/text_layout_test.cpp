@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/game_fonts.h"
 #include "framework/text_layout.h"
 #include "tests/support/test_game.h"
 

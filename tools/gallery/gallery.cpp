@@ -14,6 +14,7 @@
 #include "app/sdl/font_library.h"
 #include "app/sdl/screen_renderer.h"
 #include "campaign/campaign_state.h"
+#include "campaign/picture_stores.h"
 #include "framework/screen_manager.h"
 
 namespace {
@@ -30,7 +31,7 @@ void SetUpCampaign(ScreenManager& screens) {
   screens.SetCaption(campaign::TorpedoStrength, "35");
   screens.SetCaption(campaign::ShieldStrength, "98");
   screens.SetCaption(campaign::CurrentLocation, "C4");
-  screens.SetPicture(campaign::StarshipPicture, screens.GetPicture({Form18, "Picture2"}));
+  screens.SetPicture(campaign::StarshipPicture, screens.GetPicture(campaign::form18::Picture2));
 }
 
 }  // namespace

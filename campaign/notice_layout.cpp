@@ -1,4 +1,6 @@
-#include "framework/notice_layout.h"
+#include "campaign/notice_layout.h"
+
+#include "campaign/game_fonts.h"
 
 namespace zerathon {
 
