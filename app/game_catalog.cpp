@@ -1,5 +1,7 @@
 #include "app/game_catalog.h"
 
+#include "assets/picture_catalog.h"
+
 #include "campaign/command_screen.h"
 #include "campaign/picture_stores.h"
 #include "campaign/sector_actions.h"
@@ -14,7 +16,7 @@
 namespace zerathon {
 
 ScreenCatalog GatherGameScreens() {
-  ScreenCatalog catalog;
+  ScreenCatalog catalog(&assets::FindPicture);
   campaign::AddPictureStores(catalog);
   frontend::AddTitleScreens(catalog);
   frontend::AddSetupScreens(catalog);

@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "assets/picture_catalog.h"
 #include "framework/element_def.h"
+#include "framework/picture.h"
 #include "framework/entry_view.h"
 #include "framework/screen_layout.h"
 
 namespace zerathon {
 
-using Picture = assets::PictureAsset;
 
 struct Element {
   const ElementDef* def = nullptr;

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "assets/picture_catalog.h"
 #include "framework/source_place.h"
 
 namespace zerathon {
@@ -40,7 +39,7 @@ bool Focusable(ElementKind kind) {
 
 }  // namespace
 
-std::vector<std::string> LayoutProblems(const ScreenLayout& layout) {
+std::vector<std::string> LayoutProblems(const ScreenLayout& layout, PictureLookup pictures) {
   std::vector<std::string> problems;
   const std::string screen = ScreenName(layout.id);
   auto problem = [&](const std::string& what) {
@@ -70,7 +69,7 @@ std::vector<std::string> LayoutProblems(const ScreenLayout& layout) {
                e.box.Right() > layout.width + 1 || e.box.Bottom() > layout.height + 1) {
       element_problem(e, "lies outside the screen");
     }
-    if (!e.picture.empty() && assets::FindPicture(e.picture) == nullptr) {
+    if (!e.picture.empty() && (pictures == nullptr || pictures(e.picture) == nullptr)) {
       element_problem(e, "shows an unknown picture " + std::string(e.picture));
     }
     if (!e.picture.empty() && e.kind != ElementKind::PictureBox) element_problem(e, "cannot hold a picture");
@@ -93,7 +92,7 @@ std::vector<std::string> LayoutProblems(const ScreenLayout& layout) {
 
 void ScreenCatalog::Add(ScreenLayout layout, std::source_location where) {
   layout.defined_at = where;
-  for (std::string& problem : LayoutProblems(layout)) problems_.push_back(std::move(problem));
+  for (std::string& problem : LayoutProblems(layout, pictures_)) problems_.push_back(std::move(problem));
   if (layout.id.number < 1) return;
   if (static_cast<std::size_t>(layout.id.number) >= layouts_.size()) layouts_.resize(layout.id.number + 1);
   auto& slot = layouts_[static_cast<std::size_t>(layout.id.number)];

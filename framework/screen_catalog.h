@@ -7,16 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "framework/picture.h"
 #include "framework/screen_layout.h"
 
 namespace zerathon {
 
 class ScreenCatalog {
  public:
+  // `pictures` finds the pictures that layouts name; without it no picture is known.
+  explicit ScreenCatalog(PictureLookup pictures = nullptr) : pictures_(pictures) {}
   // Adds a layout and notes its problems (see LayoutProblems); a second layout for a
   // screen already defined is noted and left out.
   void Add(ScreenLayout layout, std::source_location where = std::source_location::current());
   const ScreenLayout* Find(ScreenId id) const;
+  // The picture of that name, or nullptr.
+  const Picture* FindPicture(std::string_view name) const { return pictures_ != nullptr ? pictures_(name) : nullptr; }
   // The highest screen number defined; 0 for an empty catalogue.
   int HighestScreenNumber() const { return layouts_.empty() ? 0 : static_cast<int>(layouts_.size()) - 1; }
   std::vector<const ScreenLayout*> All() const;
@@ -26,15 +31,16 @@ class ScreenCatalog {
   void ThrowIfUnsound() const;
 
  private:
+  PictureLookup pictures_ = nullptr;
   std::vector<std::unique_ptr<ScreenLayout>> layouts_;  // by screen number
   std::vector<std::string> problems_;
 };
 
 // Everything wrong with a layout: duplicate or malformed element names, boxes
 // outside the screen (one pixel beyond is allowed), pictures that are not in the
-// catalogue, focus order entries that name no focusable element, handlers on
+// catalogue `pictures` knows, focus order entries that name no focusable element, handlers on
 // elements that cannot take clicks. Each names the screen or element and the file and
 // line that made it. Empty when the layout is sound.
-std::vector<std::string> LayoutProblems(const ScreenLayout& layout);
+std::vector<std::string> LayoutProblems(const ScreenLayout& layout, PictureLookup pictures);
 
 }  // namespace zerathon

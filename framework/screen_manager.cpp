@@ -25,12 +25,12 @@ std::string KindName(ElementKind kind) {
   return "an element";
 }
 
-Element BuildElement(const ElementDef& def) {
+Element BuildElement(const ElementDef& def, const ScreenCatalog& catalog) {
   Element e;
   e.def = &def;
   if (def.kind == ElementKind::Label) e.text = std::string(def.text);
   e.back = def.back;
-  if (!def.picture.empty()) e.picture = assets::FindPicture(def.picture);
+  if (!def.picture.empty()) e.picture = catalog.FindPicture(def.picture);
   return e;
 }
 
@@ -50,7 +50,7 @@ Screen& ScreenManager::Ensure(ScreenId id) {
   auto screen = std::make_unique<Screen>();
   screen->layout = layout;
   screen->elements.reserve(layout->elements.size());
-  for (const ElementDef& def : layout->elements) screen->elements.push_back(BuildElement(def));
+  for (const ElementDef& def : layout->elements) screen->elements.push_back(BuildElement(def, catalog_));
   Screen& created = *screen;
   slot = std::move(screen);
   stacking_.push_back(id);

@@ -12,7 +12,7 @@ SDL_Surface* DecodePicture(const Picture& picture) {
   if (picture.bytes.empty()) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(picture.bytes.data(), static_cast<int>(picture.bytes.size()));
   if (rw == nullptr) return nullptr;
-  SDL_Surface* surface = picture.format == assets::PictureFormat::Ico ? IMG_LoadICO_RW(rw) : IMG_Load_RW(rw, 0);
+  SDL_Surface* surface = picture.format == PictureFormat::Ico ? IMG_LoadICO_RW(rw) : IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);
   return surface;
 }

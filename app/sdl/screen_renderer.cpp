@@ -1,9 +1,9 @@
 #include "app/sdl/screen_renderer.h"
 
-
 #include <algorithm>
 #include <cstdlib>
 
+#include "assets/picture_catalog.h"
 #include "framework/stacking.h"
 
 namespace zerathon::sdl {

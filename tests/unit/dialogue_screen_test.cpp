@@ -1,6 +1,7 @@
 // The shared dialogue layout: every screen built with it has the common parts.
 #include <algorithm>
 
+#include "assets/picture_catalog.h"
 #include "campaign/game_fonts.h"
 #include "comms/dialogue_screen.h"
 #include "tests/support/test_game.h"
@@ -25,7 +26,7 @@ TEST(DialogueScreenTest, BuildsFrameSpeakerPortraitTextChoicesAndButton) {
       .button = comms::ConfirmButton("Picture2", {232, 168}),
       .choices = {{"Label3", {156, 152, 265, 25}, Vorunda(20.25), "Go", Align::Centre, on_choice}},
   });
-  EXPECT_TRUE(LayoutProblems(layout).empty());
+  EXPECT_TRUE(LayoutProblems(layout, &assets::FindPicture).empty());
   EXPECT_EQ(layout.placement, Placement::Centred);
 
   const ElementDef* frame = FindSpec(layout, "Shape1");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/picture_catalog.h"
 #include "campaign/game_fonts.h"
 #include "framework/screen_manager.h"
 #include "tests/support/test_game.h"
@@ -34,7 +35,7 @@ void OnFirstDialogue(ScreenManager& s) {
 void OnSecondDialogue(ScreenManager& s) { Log(s, "second"); }
 
 ScreenCatalog DialogueCatalog() {
-  ScreenCatalog c;
+  ScreenCatalog c(&assets::FindPicture);
   c.Add(ScreenLayout{.id = Form1, .width = 1024, .height = 768, .placement = Placement::TopLeft,
                      .elements = {
                          MakeLabel("Label1", {100, 100, 50, 50}, Vorunda(14.25), colors::kWhite, "", Align::Left, OnCount),

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/picture_catalog.h"
 #include "campaign/game_fonts.h"
 #include "framework/screen_manager.h"
 #include "tests/support/test_game.h"
@@ -33,7 +34,7 @@ void OnPicture(ScreenManager& s) { Log(s, "picture"); }
 void OnShowForm3(ScreenManager& s) { s.Show(Form3); }
 
 ScreenCatalog SmallCatalog() {
-  ScreenCatalog c;
+  ScreenCatalog c(&assets::FindPicture);
   c.Add(ScreenLayout{.id = Form1, .width = 1024, .height = 768, .placement = Placement::TopLeft,
                      .elements = {
                          MakeFilledRect("Shape1", {0, 0, 200, 200}, colors::kBlue, colors::kRed),
