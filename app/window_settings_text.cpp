@@ -15,7 +15,7 @@ std::optional<int> ParseWholeNumber(std::string_view text, int low, int high) {
 
 std::optional<WindowSize> ParseWindowSize(std::string_view text) {
   const std::size_t x = text.find('x');
-  if (x == std::string_view::npos || text.starts_with('-') || text.substr(x + 1).starts_with('-')) return std::nullopt;
+  if (x == std::string_view::npos) return std::nullopt;
   const std::optional<int> width = ParseWholeNumber(text.substr(0, x), kMinimumWindowWidth, kMaximumWindowSide);
   const std::optional<int> height = ParseWholeNumber(text.substr(x + 1), kMinimumWindowHeight, kMaximumWindowSide);
   if (!width || !height) return std::nullopt;

@@ -57,11 +57,15 @@ void ScreenRenderer::Blit(SDL_Surface* image, int x, int y) {
   SDL_BlitSurface(image, nullptr, target_, &dest);
 }
 
-void ScreenRenderer::BlitText(const TextImage& line, int x, int y) {
+ScreenRenderer::TextImage ScreenRenderer::TextLineImage(SDL_Surface* surface, SDL_Point at, int raise) {
   // Text is mostly transparent: run-length encoding skips the empty runs and copies the
-  // solid ones, which keeps large scaled text cheap to draw again. Set once; SDL
-  // encodes on the next blit.
-  SDL_SetSurfaceRLE(line.surface, 1);
+  // solid ones, which keeps large scaled text cheap to draw again; SDL encodes it on
+  // the first blit.
+  SDL_SetSurfaceRLE(surface, 1);
+  return TextImage{surface, at, raise};
+}
+
+void ScreenRenderer::BlitText(const TextImage& line, int x, int y) {
   SDL_Rect dest{projection_.DeviceX(x + line.at.x), projection_.DeviceY(y + line.at.y) - line.raise,
                 line.surface->w, line.surface->h};
   SDL_BlitSurface(line.surface, nullptr, target_, &dest);
@@ -138,12 +142,12 @@ void ScreenRenderer::DrawScreen(const Screen& screen, const Element* caret_entry
 bool ScreenRenderer::Stale(const Element& e, std::string_view text, Color fore) {
   TextCache& cache = text_[&e];
   const double scale = projection_.Scale();
-  if (cache.valid && cache.text == text && cache.fore == fore && cache.scale == scale) return false;
+  // A new scale has already dropped every cache (SetProjection).
+  if (cache.valid && cache.text == text && cache.fore == fore) return false;
   for (TextImage& line : cache.lines) SDL_FreeSurface(line.surface);
   cache.lines.clear();
   cache.text = std::string(text);
   cache.fore = fore;
-  cache.scale = scale;
   cache.valid = true;
   const FontStyle& font = e.def->font;
   if (scale != 1.0 && std::find(scaled_fonts_.begin(), scaled_fonts_.end(), font) == scaled_fonts_.end()) {
@@ -163,7 +167,7 @@ const ScreenRenderer::TextCache& ScreenRenderer::LabelText(const Element& e) {
   for (const TextLine& line : LayoutLabelText(e.text, def.font, def.box.width, def.box.height, def.align, fonts_)) {
     if (line.text.find_first_not_of(' ') == std::string_view::npos) continue;  // only blanks
     if (SDL_Surface* s = fonts_.RenderLine(def.font, line.text, def.fore, scale)) {
-      cache.lines.push_back({s, SDL_Point{line.x, line.y}, trim});
+      cache.lines.push_back(TextLineImage(s, SDL_Point{line.x, line.y}, trim));
     }
   }
   return cache;
@@ -175,7 +179,7 @@ const ScreenRenderer::TextCache& ScreenRenderer::EntryText(const Element& e, std
   if (!Stale(e, shown, colors::kWhite) || shown.empty()) return cache;
   const double scale = projection_.Scale();
   if (SDL_Surface* s = fonts_.RenderLine(e.def->font, shown, colors::kWhite, scale)) {
-    cache.lines.push_back({s, SDL_Point{0, 0}, fonts_.TopTrim(e.def->font, scale)});
+    cache.lines.push_back(TextLineImage(s, SDL_Point{0, 0}, fonts_.TopTrim(e.def->font, scale)));
   }
   return cache;
 }

@@ -46,11 +46,11 @@ class ScreenRenderer {
     SDL_Point at{};  // relative to the element's box, in display pixels
     int raise = 0;   // device pixels to lift the glyph image by, so the baseline sits right
   };
+  static TextImage TextLineImage(SDL_Surface* surface, SDL_Point at, int raise);
   // Rendered lines of one label or text entry, kept until its text changes.
   struct TextCache {
     std::string text;
     Color fore = 0;
-    double scale = 1.0;  // the scale the lines were drawn at
     bool valid = false;
     std::vector<TextImage> lines;
   };
@@ -63,8 +63,8 @@ class ScreenRenderer {
   void DrawLine(const Screen& screen, const Element& e);
   const TextCache& LabelText(const Element& e);
   const TextCache& EntryText(const Element& e, std::string_view shown);
-  // Drops an element's rendered lines when the text drawn, its colour or the scale
-  // changed; true when they must be rendered again.
+  // Drops an element's rendered lines when the text drawn or its colour changed; true
+  // when they must be rendered again.
   bool Stale(const Element& e, std::string_view text, Color fore);
   // Forgets text and pictures made for another scale.
   void SetProjection(const DisplayProjection& projection);
