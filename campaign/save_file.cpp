@@ -1,6 +1,5 @@
 #include "campaign/save_file.h"
 
-#include <cstdlib>
 #include <string_view>
 
 #include "campaign/campaign_state.h"
@@ -50,10 +49,6 @@ std::string SaveFileContents(ScreenManager& screens) {
 
 std::optional<std::filesystem::path> SavePathFor(const char* xdg_data_home, const char* home) {
   return UserFilePath(xdg_data_home, home, std::filesystem::path(".local") / "share", "savegame.dat");
-}
-
-std::optional<std::filesystem::path> DefaultSavePath() {
-  return SavePathFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
 bool SaveCampaign(ScreenManager& screens, const std::filesystem::path& file) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "app/sdl/font_config.h"
+
 namespace zerathon::sdl {
 namespace {
 
@@ -112,7 +114,7 @@ int RunWidth(TTF_Font* face, const FaceRun& run) {
 
 FontLibrary::FontLibrary() {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
-  config_ = FcInitLoadConfigAndFonts();
+  config_ = LoadFontConfig();
   if (config_ == nullptr) throw std::runtime_error("fontconfig could not be initialised");
   if (!FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(kAliases), FcTrue)) {
     std::fprintf(stderr, "zerathon: the font aliases could not be loaded; using substitutes\n");

@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "app/sdl/append_file.h"
 #include "app/sdl/window_output.h"
 #include "framework/screen_manager.h"
 
@@ -56,7 +57,7 @@ class TestEvents {
  private:
   void Handled(const SDL_Event& event, ScreenManager& screens);
 
-  int fd_ = -1;
+  AppendFile file_;
   std::string pending_;
 };
 

@@ -1,0 +1,69 @@
+# The game built for Windows (with cmake/windows/mingw-w64-x86_64.cmake): the same core
+# and presentation, linked statically with the libraries scripts/windows/build-libraries
+# made from Debian's sources; its unit tests and an end-to-end test run under Wine; the
+# zip and the NSIS installer come from CPack. Included by the top level, which stops
+# after it.
+
+# Everything links statically, the C and C++ runtimes too: the program is one file
+# beside its faces.
+pkg_check_modules(WINDOWS_LIBS REQUIRED sdl2 SDL2_ttf SDL2_image fontconfig)
+add_library(zerathon_windows_libraries INTERFACE)
+target_include_directories(zerathon_windows_libraries SYSTEM INTERFACE ${WINDOWS_LIBS_STATIC_INCLUDE_DIRS})
+target_compile_options(zerathon_windows_libraries INTERFACE ${WINDOWS_LIBS_STATIC_CFLAGS_OTHER})
+target_link_libraries(zerathon_windows_libraries INTERFACE ${WINDOWS_LIBS_STATIC_LDFLAGS})
+add_link_options(-static)
+
+file(GLOB ZERATHON_PRESENTATION_SOURCES CONFIGURE_DEPENDS app/sdl/*.cpp)
+zerathon_platform_sources(ZERATHON_PRESENTATION_SOURCES)
+add_library(zerathon_presentation STATIC ${ZERATHON_PRESENTATION_SOURCES})
+target_link_libraries(zerathon_presentation PUBLIC zerathon_core zerathon_app zerathon_windows_libraries shell32 ole32)
+target_compile_options(zerathon_presentation PRIVATE ${ZERATHON_WARNINGS})
+target_link_libraries(zerathon_app PUBLIC shell32 ole32)
+
+# The program, with its icon and version in the file's resources.
+set(ZERATHON_ICON ${CMAKE_SOURCE_DIR}/assets/zerathon.ico)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/zerathon.rc.in ${CMAKE_BINARY_DIR}/generated/zerathon.rc @ONLY)
+add_executable(zerathon WIN32 app/main.cpp ${CMAKE_BINARY_DIR}/generated/zerathon.rc)
+target_link_libraries(zerathon PRIVATE zerathon_presentation zerathon_app)
+target_compile_options(zerathon PRIVATE ${ZERATHON_WARNINGS})
+set_target_properties(zerathon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# --- Tests under Wine ------------------------------------------------------------
+# A Wine prefix of the build's own, made once; Wine shows no dialog and says nothing.
+set(ZERATHON_WINE ${CMAKE_CROSSCOMPILING_EMULATOR})
+set(ZERATHON_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+set(ZERATHON_WINE_ENV "WINEPREFIX=${ZERATHON_WINE_PREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;WINE=${ZERATHON_WINE}")
+add_test(NAME windows.wine_prefix COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/windows/wine-prefix)
+set_tests_properties(windows.wine_prefix PROPERTIES
+  FIXTURES_SETUP wine LABELS windows TIMEOUT 300 ENVIRONMENT "${ZERATHON_WINE_ENV}")
+
+if(ZERATHON_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  # The headless tests, but those that drive POSIX itself (processes, resource limits,
+  # file modes); the Windows ways of the same things have tests of their own.
+  file(GLOB ZERATHON_TEST_SOURCES CONFIGURE_DEPENDS tests/unit/*.cpp tests/support/*.cpp tests/windows/*_test.cpp)
+  list(REMOVE_ITEM ZERATHON_TEST_SOURCES ${CMAKE_SOURCE_DIR}/tests/unit/save_file_test.cpp
+       ${CMAKE_SOURCE_DIR}/tests/unit/settings_file_test.cpp ${CMAKE_SOURCE_DIR}/tests/unit/random_play_test.cpp)
+  add_executable(zerathon_tests ${ZERATHON_TEST_SOURCES})
+  target_link_libraries(zerathon_tests PRIVATE zerathon_core zerathon_app GTest::gtest GTest::gtest_main)
+  target_compile_options(zerathon_tests PRIVATE ${ZERATHON_WARNINGS})
+  # Wine sees the Linux file system as drive Z.
+  target_compile_definitions(zerathon_tests PRIVATE ZERATHON_SOURCE_DIR="Z:${CMAKE_SOURCE_DIR}")
+  # One Wine process for them all: Wine takes a while to start.
+  add_test(NAME windows.unit_tests COMMAND ${ZERATHON_WINE} $<TARGET_FILE:zerathon_tests> --gtest_brief=1)
+  set_tests_properties(windows.unit_tests PROPERTIES
+    FIXTURES_REQUIRED wine LABELS "windows;headless" TIMEOUT 600 ENVIRONMENT "${ZERATHON_WINE_ENV}")
+endif()
+
+# The Windows program in Xvfb under Wine plays a new campaign and saves it; the save must
+# hold the bytes the Linux game writes for the same play (ZERATHON_LINUX_BUILD holds the
+# Linux game and its layout listing).
+set(ZERATHON_LINUX_BUILD "" CACHE PATH "The Linux build of the game, for the end-to-end test under Wine")
+if(ZERATHON_LINUX_BUILD)
+  add_test(NAME windows.wine_save_e2e COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/wine_save_e2e.sh)
+  set_tests_properties(windows.wine_save_e2e PROPERTIES
+    FIXTURES_REQUIRED wine LABELS "windows;e2e-windows" TIMEOUT 300 RESOURCE_LOCK wine_display
+    ENVIRONMENT "${ZERATHON_WINE_ENV};WINDOWS_BIN=$<TARGET_FILE:zerathon>;ZERATHON_BIN=${ZERATHON_LINUX_BUILD}/zerathon;SCREEN_DUMP=${ZERATHON_LINUX_BUILD}/screen_dump;X11_CLOSE_WINDOW=${ZERATHON_LINUX_BUILD}/x11_close_window;X11_PIXELS=${ZERATHON_LINUX_BUILD}/x11_pixels;X11_KEYMAP=${ZERATHON_LINUX_BUILD}/x11_keymap;E2E_LIB=${CMAKE_SOURCE_DIR}/tests/e2e/harness.sh;E2E_OUT=${CMAKE_BINARY_DIR}/e2e")
+endif()
+
+include(${CMAKE_SOURCE_DIR}/cmake/windows/WindowsPackage.cmake)
