@@ -5,12 +5,20 @@
 # after it.
 
 # Everything links statically, the C and C++ runtimes too: the program is one file
-# beside its faces.
-pkg_check_modules(WINDOWS_LIBS REQUIRED sdl2 SDL2_ttf SDL2_image fontconfig)
+# beside its faces. SDL2's libraries come with CMake packages, fontconfig with pkg-config.
+# HarfBuzz's package names the threads library without looking for it.
+find_package(Threads REQUIRED)
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+# SDL2_image decodes JPEG with the stb decoder it carries, yet its package asks for
+# libjpeg whenever JPEG is on: an empty stand-in answers for it.
+add_library(JPEG::JPEG INTERFACE IMPORTED)
+find_package(SDL2_image REQUIRED CONFIG)
+pkg_check_modules(FONTCONFIG REQUIRED fontconfig)
 add_library(zerathon_windows_libraries INTERFACE)
-target_include_directories(zerathon_windows_libraries SYSTEM INTERFACE ${WINDOWS_LIBS_STATIC_INCLUDE_DIRS})
-target_compile_options(zerathon_windows_libraries INTERFACE ${WINDOWS_LIBS_STATIC_CFLAGS_OTHER})
-target_link_libraries(zerathon_windows_libraries INTERFACE ${WINDOWS_LIBS_STATIC_LDFLAGS})
+target_include_directories(zerathon_windows_libraries SYSTEM INTERFACE ${FONTCONFIG_STATIC_INCLUDE_DIRS})
+target_link_libraries(zerathon_windows_libraries INTERFACE SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static
+                      SDL2::SDL2main SDL2::SDL2-static ${FONTCONFIG_STATIC_LDFLAGS})
 add_link_options(-static)
 
 file(GLOB ZERATHON_PRESENTATION_SOURCES CONFIGURE_DEPENDS app/sdl/*.cpp)
@@ -46,7 +54,8 @@ if(ZERATHON_BUILD_TESTS)
        ${CMAKE_SOURCE_DIR}/tests/unit/settings_file_test.cpp ${CMAKE_SOURCE_DIR}/tests/unit/random_play_test.cpp)
   add_executable(zerathon_tests ${ZERATHON_TEST_SOURCES})
   target_link_libraries(zerathon_tests PRIVATE zerathon_core zerathon_app GTest::gtest GTest::gtest_main)
-  target_compile_options(zerathon_tests PRIVATE ${ZERATHON_WARNINGS})
+  # Unoptimised: they build much faster and run in seconds all the same.
+  target_compile_options(zerathon_tests PRIVATE ${ZERATHON_WARNINGS} -O0)
   # Wine sees the Linux file system as drive Z.
   target_compile_definitions(zerathon_tests PRIVATE ZERATHON_SOURCE_DIR="Z:${CMAKE_SOURCE_DIR}")
   # One Wine process for them all: Wine takes a while to start.

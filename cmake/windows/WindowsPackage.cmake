@@ -9,25 +9,29 @@ set(ZERATHON_WINDOWS_OUTPUT ${CMAKE_BINARY_DIR}/.. CACHE PATH "Where the zip and
 install(TARGETS zerathon RUNTIME DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/windows/README.txt DESTINATION .)
 
-# The faces, as Debian's font packages (scripts/install-deps) install them.
+# The faces, as Debian's font packages (scripts/install-deps) install them, also copied
+# beside the program in the build folder, where the tests run it.
 set(ZERATHON_WINDOWS_FONT_PACKAGES fonts-aenigma fonts-dejavu-core fonts-wqy-microhei fonts-symbola fonts-freefont-ttf)
-install(FILES
-        /usr/share/fonts/truetype/aenigma/yonder.ttf
-        /usr/share/fonts/truetype/aenigma/saunder.ttf
-        /usr/share/fonts/truetype/aenigma/whipsnap.ttf
-        /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-        /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-        /usr/share/fonts/truetype/wqy/wqy-microhei.ttc
-        /usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf
-        /usr/share/fonts/truetype/freefont/FreeSans.ttf
-        /usr/share/fonts/truetype/freefont/FreeSerif.ttf
-        DESTINATION fonts)
+set(ZERATHON_WINDOWS_FONTS
+    /usr/share/fonts/truetype/aenigma/yonder.ttf
+    /usr/share/fonts/truetype/aenigma/saunder.ttf
+    /usr/share/fonts/truetype/aenigma/whipsnap.ttf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+    /usr/share/fonts/truetype/wqy/wqy-microhei.ttc
+    /usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf
+    /usr/share/fonts/truetype/freefont/FreeSans.ttf
+    /usr/share/fonts/truetype/freefont/FreeSerif.ttf)
+install(FILES ${ZERATHON_WINDOWS_FONTS} DESTINATION fonts)
+add_custom_command(TARGET zerathon POST_BUILD
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
+                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZERATHON_WINDOWS_FONTS} ${CMAKE_BINARY_DIR}/fonts)
 
 # Licences: the game's own, those of the libraries built into the program (from their
 # Debian sources), of the compiler's runtime and of the faces.
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION licenses/zerathon)
 install(DIRECTORY ${ZERATHON_WINDOWS_LICENSES}/ DESTINATION licenses)
-foreach(package IN LISTS ZERATHON_WINDOWS_FONT_PACKAGES ITEMS mingw-w64-common gcc-mingw-w64-base libutfcpp-dev)
+foreach(package IN LISTS ZERATHON_WINDOWS_FONT_PACKAGES ITEMS mingw-w64-common gcc-mingw-w64-base libutfcpp-dev libstb-dev)
   install(FILES /usr/share/doc/${package}/copyright DESTINATION licenses/${package})
 endforeach()
 
