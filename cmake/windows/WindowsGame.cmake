@@ -61,7 +61,8 @@ if(ZERATHON_BUILD_TESTS)
   # One Wine process for them all: Wine takes a while to start.
   add_test(NAME windows.unit_tests COMMAND ${ZERATHON_WINE} $<TARGET_FILE:zerathon_tests> --gtest_brief=1)
   set_tests_properties(windows.unit_tests PROPERTIES
-    FIXTURES_REQUIRED wine LABELS "windows;headless" TIMEOUT 600 ENVIRONMENT "${ZERATHON_WINE_ENV}")
+    FIXTURES_REQUIRED wine LABELS "windows;headless" TIMEOUT 600 RESOURCE_LOCK wine
+    ENVIRONMENT "${ZERATHON_WINE_ENV}")
 endif()
 
 # The Windows program in Xvfb under Wine plays a new campaign and saves it; the save must
@@ -71,7 +72,7 @@ set(ZERATHON_LINUX_BUILD "" CACHE PATH "The Linux build of the game, for the end
 if(ZERATHON_LINUX_BUILD)
   add_test(NAME windows.wine_save_e2e COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/wine_save_e2e.sh)
   set_tests_properties(windows.wine_save_e2e PROPERTIES
-    FIXTURES_REQUIRED wine LABELS "windows;e2e-windows" TIMEOUT 300 RESOURCE_LOCK wine_display
+    FIXTURES_REQUIRED wine LABELS "windows;e2e-windows" TIMEOUT 300 RESOURCE_LOCK wine
     ENVIRONMENT "${ZERATHON_WINE_ENV};WINDOWS_BIN=$<TARGET_FILE:zerathon>;ZERATHON_BIN=${ZERATHON_LINUX_BUILD}/zerathon;SCREEN_DUMP=${ZERATHON_LINUX_BUILD}/screen_dump;X11_CLOSE_WINDOW=${ZERATHON_LINUX_BUILD}/x11_close_window;X11_PIXELS=${ZERATHON_LINUX_BUILD}/x11_pixels;X11_KEYMAP=${ZERATHON_LINUX_BUILD}/x11_keymap;E2E_LIB=${CMAKE_SOURCE_DIR}/tests/e2e/harness.sh;E2E_OUT=${CMAKE_BINARY_DIR}/e2e")
 endif()
 
