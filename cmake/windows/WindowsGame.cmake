@@ -68,12 +68,22 @@ endif()
 # The Windows program in Xvfb under Wine plays a new campaign and saves it; the save must
 # hold the bytes the Linux game writes for the same play (ZERATHON_LINUX_BUILD holds the
 # Linux game and its layout listing).
-set(ZERATHON_LINUX_BUILD "" CACHE PATH "The Linux build of the game, for the end-to-end test under Wine")
+set(ZERATHON_LINUX_BUILD "" CACHE PATH "The Linux build of the game, for the end-to-end tests under Wine")
+set(ZERATHON_E2E_ENV "ZERATHON_BIN=${ZERATHON_LINUX_BUILD}/zerathon;SCREEN_DUMP=${ZERATHON_LINUX_BUILD}/screen_dump;X11_CLOSE_WINDOW=${ZERATHON_LINUX_BUILD}/x11_close_window;X11_PIXELS=${ZERATHON_LINUX_BUILD}/x11_pixels;X11_KEYMAP=${ZERATHON_LINUX_BUILD}/x11_keymap;E2E_LIB=${CMAKE_SOURCE_DIR}/tests/e2e/harness.sh;E2E_OUT=${CMAKE_BINARY_DIR}/e2e")
 if(ZERATHON_LINUX_BUILD)
   add_test(NAME windows.wine_save_e2e COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/wine_save_e2e.sh)
   set_tests_properties(windows.wine_save_e2e PROPERTIES
     FIXTURES_REQUIRED wine LABELS "windows;e2e-windows" TIMEOUT 300 RESOURCE_LOCK wine
-    ENVIRONMENT "${ZERATHON_WINE_ENV};WINDOWS_BIN=$<TARGET_FILE:zerathon>;ZERATHON_BIN=${ZERATHON_LINUX_BUILD}/zerathon;SCREEN_DUMP=${ZERATHON_LINUX_BUILD}/screen_dump;X11_CLOSE_WINDOW=${ZERATHON_LINUX_BUILD}/x11_close_window;X11_PIXELS=${ZERATHON_LINUX_BUILD}/x11_pixels;X11_KEYMAP=${ZERATHON_LINUX_BUILD}/x11_keymap;E2E_LIB=${CMAKE_SOURCE_DIR}/tests/e2e/harness.sh;E2E_OUT=${CMAKE_BINARY_DIR}/e2e")
+    ENVIRONMENT "${ZERATHON_WINE_ENV};WINDOWS_BIN=$<TARGET_FILE:zerathon>;${ZERATHON_E2E_ENV}")
 endif()
 
 include(${CMAKE_SOURCE_DIR}/cmake/windows/WindowsPackage.cmake)
+
+# The installer that make windows made, installed silently under Wine; the installed
+# program shows the title screen.
+if(ZERATHON_LINUX_BUILD)
+  add_test(NAME windows.wine_installer_e2e COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/wine_installer_e2e.sh)
+  set_tests_properties(windows.wine_installer_e2e PROPERTIES
+    FIXTURES_REQUIRED wine LABELS "windows;e2e-windows" TIMEOUT 400 RESOURCE_LOCK wine
+    ENVIRONMENT "${ZERATHON_WINE_ENV};INSTALLER=${ZERATHON_WINDOWS_OUTPUT}/zerathon-${PROJECT_VERSION}-setup.exe;${ZERATHON_E2E_ENV}")
+endif()

@@ -58,4 +58,6 @@ set(CPACK_NSIS_MUI_ICON ${ZERATHON_ICON})
 set(CPACK_NSIS_MUI_UNIICON ${ZERATHON_ICON})
 set(CPACK_NSIS_INSTALLED_ICON_NAME zerathon.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# A 64-bit installer for a 64-bit program (and one Wine runs without its 32-bit part).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 include(CPack)

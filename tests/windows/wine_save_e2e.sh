@@ -8,9 +8,9 @@
 # made).
 source "${E2E_LIB:?}"
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/campaign_steps.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wine_steps.sh"
 
-: "${WINDOWS_BIN:?}" "${WINE:?}" "${WINEPREFIX:?}"
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+: "${WINDOWS_BIN:?}"
 
 # Starts the game, plays a new campaign to the command screen and saves it.
 play_and_save() {
@@ -19,29 +19,14 @@ play_and_save() {
   save_game
 }
 
-# Ends the game that runs, as a player whose machine stops would.
-stop_game() {
-  kill "$GAME_PID"
-  wait "$GAME_PID" 2>/dev/null || true
-  GAME_PID=""
-}
-
 play_and_save
 linux_save="$E2E_TMP/linux-savegame.dat"
 cp "$(save_file)" "$linux_save" || fail "the Linux game wrote no save at $(save_file)"
 stop_game
 
-# The Windows program, started through Wine; Wine reads the events file's Linux path
-# on its drive Z.
-wrapper="$E2E_TMP/zerathon-under-wine"
-cat >"$wrapper" <<EOF
-#!/usr/bin/env bash
-events=\${ZERATHON_TEST_EVENTS:-}
-[ -z "\$events" ] || export ZERATHON_TEST_EVENTS="Z:\${events//\\//\\\\}"
-exec "$WINE" "$WINDOWS_BIN" "\$@"
-EOF
-chmod +x "$wrapper"
-ZERATHON_BIN=$wrapper
+# The Windows program, started through Wine in a session of its own.
+end_wine_session
+ZERATHON_BIN=$(wine_launcher "$WINDOWS_BIN")
 windows_save="$WINEPREFIX/drive_c/Zerathon/savegame.dat"
 rm -rf "$WINEPREFIX/drive_c/Zerathon"
 
@@ -52,4 +37,5 @@ cmp "$linux_save" "$windows_save" ||
   fail "the Windows save differs from the Linux one: $(diff <(od -c "$linux_save") <(od -c "$windows_save") | head -20)"
 [ "$(grep -c $'\r$' "$windows_save")" = 14 ] || fail "the save does not have 14 lines ending in CR LF"
 stop_game
+end_wine_session
 echo "the Windows program's save under Wine: the Linux game's bytes"
