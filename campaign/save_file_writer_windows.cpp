@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "campaign/save_file_writer.h"
+#include "framework/user_folder.h"
 
 namespace zerathon::campaign {
 namespace {
@@ -89,12 +90,8 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 }  // namespace
 
 bool ReplaceFileContents(const fs::path& file, std::string_view bytes) {
-  std::error_code error;
+  if (!CreateFolderOf(file)) return false;
   const fs::path folder = file.parent_path();
-  if (!folder.empty()) {
-    fs::create_directories(folder, error);
-    if (error) return false;
-  }
   const DWORD attributes = GetFileAttributesW(file.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && ReadOnly(attributes)) return false;
 

@@ -16,4 +16,12 @@ std::optional<std::filesystem::path> UserFilePath(const char* xdg_folder, const 
   return std::nullopt;
 }
 
+bool CreateFolderOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) return true;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return !error;
+}
+
 }  // namespace zerathon

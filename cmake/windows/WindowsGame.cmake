@@ -65,25 +65,22 @@ if(ZERATHON_BUILD_TESTS)
     ENVIRONMENT "${ZERATHON_WINE_ENV}")
 endif()
 
-# The Windows program in Xvfb under Wine plays a new campaign and saves it; the save must
-# hold the bytes the Linux game writes for the same play (ZERATHON_LINUX_BUILD holds the
-# Linux game and its layout listing).
-set(ZERATHON_LINUX_BUILD "" CACHE PATH "The Linux build of the game, for the end-to-end tests under Wine")
-set(ZERATHON_E2E_ENV "ZERATHON_BIN=${ZERATHON_LINUX_BUILD}/zerathon;SCREEN_DUMP=${ZERATHON_LINUX_BUILD}/screen_dump;X11_CLOSE_WINDOW=${ZERATHON_LINUX_BUILD}/x11_close_window;X11_PIXELS=${ZERATHON_LINUX_BUILD}/x11_pixels;X11_KEYMAP=${ZERATHON_LINUX_BUILD}/x11_keymap;E2E_LIB=${CMAKE_SOURCE_DIR}/tests/e2e/harness.sh;E2E_OUT=${CMAKE_BINARY_DIR}/e2e")
-if(ZERATHON_LINUX_BUILD)
-  add_test(NAME windows.wine_save_e2e COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/wine_save_e2e.sh)
-  set_tests_properties(windows.wine_save_e2e PROPERTIES
-    FIXTURES_REQUIRED wine LABELS "windows;e2e-windows" TIMEOUT 300 RESOURCE_LOCK wine
-    ENVIRONMENT "${ZERATHON_WINE_ENV};WINDOWS_BIN=$<TARGET_FILE:zerathon>;${ZERATHON_E2E_ENV}")
-endif()
-
 include(${CMAKE_SOURCE_DIR}/cmake/windows/WindowsPackage.cmake)
 
-# The installer that make windows made, installed silently under Wine; the installed
-# program shows the title screen.
-if(ZERATHON_LINUX_BUILD)
-  add_test(NAME windows.wine_installer_e2e COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/wine_installer_e2e.sh)
-  set_tests_properties(windows.wine_installer_e2e PROPERTIES
+# The end-to-end tests under Wine, in Xvfb, driven as the Linux ones are: the Windows
+# program plays a new campaign and saves it, and the save must hold the bytes the Linux
+# game writes for the same play; the installer that make windows made, run silently,
+# installs a program that shows the title screen. ZERATHON_LINUX_BUILD holds the Linux
+# game, its layout listing and the X test tools.
+set(ZERATHON_LINUX_BUILD "" CACHE PATH "The Linux build of the game, for the end-to-end tests under Wine")
+function(zerathon_wine_e2e name)
+  set(linux ${ZERATHON_LINUX_BUILD})
+  add_test(NAME windows.${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/${name}.sh)
+  set_tests_properties(windows.${name} PROPERTIES
     FIXTURES_REQUIRED wine LABELS "windows;e2e-windows" TIMEOUT 400 RESOURCE_LOCK wine
-    ENVIRONMENT "${ZERATHON_WINE_ENV};INSTALLER=${ZERATHON_WINDOWS_OUTPUT}/zerathon-${PROJECT_VERSION}-setup.exe;${ZERATHON_E2E_ENV}")
+    ENVIRONMENT "${ZERATHON_WINE_ENV};${ARGN};ZERATHON_BIN=${linux}/zerathon;SCREEN_DUMP=${linux}/screen_dump;X11_CLOSE_WINDOW=${linux}/x11_close_window;X11_PIXELS=${linux}/x11_pixels;X11_KEYMAP=${linux}/x11_keymap;E2E_LIB=${CMAKE_SOURCE_DIR}/tests/e2e/harness.sh;E2E_OUT=${CMAKE_BINARY_DIR}/e2e")
+endfunction()
+if(ZERATHON_LINUX_BUILD)
+  zerathon_wine_e2e(wine_save_e2e WINDOWS_BIN=$<TARGET_FILE:zerathon>)
+  zerathon_wine_e2e(wine_installer_e2e INSTALLER=${ZERATHON_WINDOWS_OUTPUT}/zerathon-${PROJECT_VERSION}-setup.exe)
 endif()
