@@ -18,7 +18,7 @@ pkg_check_modules(FONTCONFIG REQUIRED fontconfig)
 add_library(zerathon_windows_libraries INTERFACE)
 target_include_directories(zerathon_windows_libraries SYSTEM INTERFACE ${FONTCONFIG_STATIC_INCLUDE_DIRS})
 target_link_libraries(zerathon_windows_libraries INTERFACE SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static
-                      SDL2::SDL2main SDL2::SDL2-static ${FONTCONFIG_STATIC_LDFLAGS})
+                      SDL2::SDL2-static ${FONTCONFIG_STATIC_LDFLAGS})
 add_link_options(-static)
 
 file(GLOB ZERATHON_PRESENTATION_SOURCES CONFIGURE_DEPENDS app/sdl/*.cpp)
@@ -32,7 +32,8 @@ target_link_libraries(zerathon_app PUBLIC shell32 ole32)
 set(ZERATHON_ICON ${CMAKE_SOURCE_DIR}/assets/zerathon.ico)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/zerathon.rc.in ${CMAKE_BINARY_DIR}/generated/zerathon.rc @ONLY)
 add_executable(zerathon WIN32 app/main.cpp ${CMAKE_BINARY_DIR}/generated/zerathon.rc)
-target_link_libraries(zerathon PRIVATE zerathon_presentation zerathon_app)
+# SDL's WinMain starts the program with its arguments in UTF-8.
+target_link_libraries(zerathon PRIVATE SDL2::SDL2main zerathon_presentation zerathon_app)
 target_compile_options(zerathon PRIVATE ${ZERATHON_WARNINGS})
 set_target_properties(zerathon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
@@ -62,6 +63,22 @@ if(ZERATHON_BUILD_TESTS)
   add_test(NAME windows.unit_tests COMMAND ${ZERATHON_WINE} $<TARGET_FILE:zerathon_tests> --gtest_brief=1)
   set_tests_properties(windows.unit_tests PROPERTIES
     FIXTURES_REQUIRED wine LABELS "windows;headless" TIMEOUT 600 RESOURCE_LOCK wine
+    ENVIRONMENT "${ZERATHON_WINE_ENV}")
+
+  # The drawing with the real faces, found through the Windows font configuration (the
+  # faces beside the program): every name in every script still draws. Not those that
+  # set POSIX environment variables or open POSIX files.
+  file(GLOB ZERATHON_PRESENTATION_TESTS CONFIGURE_DEPENDS tests/presentation/*.cpp)
+  list(REMOVE_ITEM ZERATHON_PRESENTATION_TESTS ${CMAKE_SOURCE_DIR}/tests/presentation/no_font_test.cpp
+       ${CMAKE_SOURCE_DIR}/tests/presentation/test_events_test.cpp)
+  add_executable(presentation_tests ${ZERATHON_PRESENTATION_TESTS})
+  target_link_libraries(presentation_tests PRIVATE zerathon_presentation GTest::gtest GTest::gtest_main)
+  target_compile_options(presentation_tests PRIVATE ${ZERATHON_WARNINGS} -O0)
+  set_target_properties(presentation_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  add_dependencies(presentation_tests zerathon)  # the faces beside it
+  add_test(NAME windows.presentation_tests COMMAND ${ZERATHON_WINE} $<TARGET_FILE:presentation_tests> --gtest_brief=1)
+  set_tests_properties(windows.presentation_tests PROPERTIES
+    FIXTURES_REQUIRED wine LABELS "windows;presentation" TIMEOUT 600 RESOURCE_LOCK wine
     ENVIRONMENT "${ZERATHON_WINE_ENV}")
 endif()
 
