@@ -98,6 +98,23 @@ TEST(WindowsPathsTest, TheSettingsLiveInTheRoamingApplicationData) {
   }
 }
 
+// A user folder named in any script: the settings are written and read back, and the
+// path is told in UTF-8.
+TEST_F(WindowsFilesTest, SettingsInAUserFolderNamedInAnyScript) {
+  const fs::path app_data = folder / L"Zo\u00EB \u00D8deg\u00E5rd \u8266\u9577";
+  ScopedVariable variable(L"APPDATA", app_data.c_str());
+  const std::optional<fs::path> path = DefaultSettingsPath();
+  ASSERT_TRUE(path.has_value());
+  WindowSettings settings;
+  settings.width = 1280;
+  settings.height = 960;
+  ASSERT_TRUE(WriteSettingsFile(*path, settings));
+  const SettingsRead read = ReadSettingsFile(*path);
+  EXPECT_FALSE(read.problem.has_value());
+  EXPECT_EQ(read.settings.width, 1280);
+  EXPECT_NE(path->string().find("Zo\xC3\xAB \xC3\x98" "deg\xC3\xA5" "rd \xE8\x89\xA6\xE9\x95\xB7"), std::string::npos);
+}
+
 TEST_F(WindowsFilesTest, ANewFileIsWrittenInAFolderMadeForIt) {
   const fs::path nested = folder / "made" / "for it" / "savegame.dat";
   ASSERT_TRUE(ReplaceFileContents(nested, "\"Kell\"\r\n"));
