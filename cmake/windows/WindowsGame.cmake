@@ -51,8 +51,9 @@ if(ZERATHON_BUILD_TESTS)
   # The headless tests, but those that drive POSIX itself (processes, resource limits,
   # file modes); the Windows ways of the same things have tests of their own.
   file(GLOB ZERATHON_TEST_SOURCES CONFIGURE_DEPENDS tests/unit/*.cpp tests/support/*.cpp tests/windows/*_test.cpp)
-  list(REMOVE_ITEM ZERATHON_TEST_SOURCES ${CMAKE_SOURCE_DIR}/tests/unit/save_file_test.cpp
-       ${CMAKE_SOURCE_DIR}/tests/unit/settings_file_test.cpp ${CMAKE_SOURCE_DIR}/tests/unit/random_play_test.cpp)
+  foreach(posix_test save_file settings_file random_play atomic_file)
+    list(REMOVE_ITEM ZERATHON_TEST_SOURCES ${CMAKE_SOURCE_DIR}/tests/unit/${posix_test}_test.cpp)
+  endforeach()
   add_executable(zerathon_tests ${ZERATHON_TEST_SOURCES})
   target_link_libraries(zerathon_tests PRIVATE zerathon_core zerathon_app GTest::gtest GTest::gtest_main)
   # Unoptimised: they build much faster and run in seconds all the same.
