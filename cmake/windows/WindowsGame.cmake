@@ -1,12 +1,12 @@
 # The game built for Windows (with cmake/windows/mingw-w64-x86_64.cmake): the same core
 # and presentation, linked statically with the libraries scripts/windows/build-libraries
-# made from Debian's sources; its unit tests and an end-to-end test run under Wine; the
-# zip and the NSIS installer come from CPack. Included by the top level, which stops
+# made from Debian's sources; its headless, presentation and end-to-end tests run under
+# Wine; the zip and the NSIS installer come from CPack. Included by the top level, which stops
 # after it.
 
 # Everything links statically, the C and C++ runtimes too: the program is one file
 # beside its faces. SDL2's libraries come with CMake packages, fontconfig with pkg-config.
-# HarfBuzz's package names the threads library without looking for it.
+# (HarfBuzz's package names the threads library without looking for it.)
 find_package(Threads REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
