@@ -1,13 +1,12 @@
 #pragma once
 // The game's command line: window choices for this run only, --help and --version.
 // It reads the arguments and says what to do; it opens nothing and prints nothing.
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/window_settings.h"
-#include "app/window_settings_text.h"
 
 namespace zerathon {
 
@@ -15,9 +14,12 @@ struct CommandLine {
   enum class Action { Play, Help, Version, Refuse };
   Action action = Action::Play;
   std::string refusal;  // for Refuse: what was wrong, as one line
-  std::optional<bool> fullscreen;
-  std::optional<WindowSize> window_size;
-  std::optional<ScalingMode> scaling;
+  // The window settings the options chose for this run: their values in `chosen`, and
+  // their keys (as settings.ini names them) in `chosen_keys`.
+  WindowSettings chosen;
+  std::vector<std::string_view> chosen_keys;
+
+  bool Chose(std::string_view key) const;
 };
 
 // The arguments after the program's name. Later choices of the same setting win.

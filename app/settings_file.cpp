@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <tuple>
 #include <vector>
 
+#include "app/window_setting_table.h"
 #include "app/window_settings_text.h"
 #include "campaign/save_file_writer.h"
 #include "framework/user_folder.h"
@@ -17,64 +17,6 @@ namespace {
 
 // Far more than any settings file the game writes; a larger one is not read.
 constexpr std::size_t kLargestFile = 64 * 1024;
-
-std::string_view Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-// Positions far off any display are refused with the rest of the bad values.
-constexpr int kFarthestPosition = 1 << 20;
-
-std::optional<Point> ParsePosition(std::string_view text) {
-  const std::size_t comma = text.find(',');
-  if (comma == std::string_view::npos) return std::nullopt;
-  const auto x = ParseWholeNumber(Trimmed(text.substr(0, comma)), -kFarthestPosition, kFarthestPosition);
-  const auto y = ParseWholeNumber(Trimmed(text.substr(comma + 1)), -kFarthestPosition, kFarthestPosition);
-  if (!x || !y) return std::nullopt;
-  return Point{*x, *y};
-}
-
-// Applies one setting; false when the value is not one the setting takes.
-bool ApplySetting(std::string_view name, std::string_view value, WindowSettings& settings) {
-  if (name == "mode") {
-    if (value != "fullscreen" && value != "windowed") return false;
-    settings.fullscreen = value == "fullscreen";
-  } else if (name == "size") {
-    const std::optional<WindowSize> size = ParseWindowSize(value);
-    if (!size) return false;
-    settings.width = size->width;
-    settings.height = size->height;
-  } else if (name == "position") {
-    if (value == "centred") {
-      settings.position.reset();
-      return true;
-    }
-    const std::optional<Point> position = ParsePosition(value);
-    if (!position) return false;
-    settings.position = position;
-  } else if (name == "scaling") {
-    const std::optional<ScalingMode> mode = ParseScalingMode(value);
-    if (!mode) return false;
-    settings.scaling = *mode;
-  }
-  return true;
-}
-
-// Gives one setting its default, whatever an earlier line of the file said.
-void ResetSetting(std::string_view name, WindowSettings& settings) {
-  const WindowSettings defaults;
-  if (name == "mode") settings.fullscreen = defaults.fullscreen;
-  if (name == "size") std::tie(settings.width, settings.height) = std::tie(defaults.width, defaults.height);
-  if (name == "position") settings.position = defaults.position;
-  if (name == "scaling") settings.scaling = defaults.scaling;
-}
-
-bool KnownSetting(std::string_view name) {
-  return name == "mode" || name == "size" || name == "position" || name == "scaling";
-}
 
 }  // namespace
 
@@ -103,10 +45,11 @@ SettingsRead ParseSettings(std::string_view text) {
     }
     const std::string_view name = Trimmed(line.substr(0, equals));
     const std::string_view value = Trimmed(line.substr(equals + 1));
-    if (!KnownSetting(name)) {
+    const WindowSettingRow* row = FindWindowSetting(name);
+    if (row == nullptr) {
       problems.push_back(where + "no setting is called \"" + PrintableExcerpt(name) + "\"");
-    } else if (!ApplySetting(name, value, read.settings)) {
-      ResetSetting(name, read.settings);
+    } else if (!row->read(value, read.settings)) {
+      row->copy(WindowSettings{}, read.settings);
       problems.push_back(where + "\"" + PrintableExcerpt(value) + "\" is not a " + std::string(name) +
                          "; it is at its default");
     }
@@ -120,13 +63,9 @@ SettingsRead ParseSettings(std::string_view text) {
 
 std::string SettingsText(const WindowSettings& settings) {
   std::string text = "# Zerathon's window as it was last left; the game rewrites this file.\n[window]\n";
-  text += std::string("mode = ") + (settings.fullscreen ? "fullscreen" : "windowed") + "\n";
-  text += "size = " + WindowSizeText(settings.width, settings.height) + "\n";
-  text += "position = " +
-          (settings.position ? std::to_string(settings.position->x) + "," + std::to_string(settings.position->y)
-                             : std::string("centred")) +
-          "\n";
-  text += "scaling = " + std::string(ScalingModeName(settings.scaling)) + "\n";
+  for (const WindowSettingRow& row : WindowSettingRows()) {
+    text += std::string(row.key) + " = " + row.write(settings) + "\n";
+  }
   return text;
 }
 

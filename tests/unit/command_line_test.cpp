@@ -1,6 +1,7 @@
 // The command line: what each form of each option does, what is refused, and how the
 // choices lie over the kept settings for one run.
 #include "app/command_line.h"
+#include "app/window_setting_table.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,10 @@ TEST(CommandLine, OptionsAndRefusals) {
       {{}, Action::Play, {}, {}, {}, ""},
       {{"--fullscreen"}, Action::Play, true, {}, {}, ""},
       {{"--fullscreen", "--windowed"}, Action::Play, false, {}, {}, ""},
-      {{"--window-size", "1280x800"}, Action::Play, {}, 1280, {}, ""},
-      {{"--window-size=1280x800", "--scaling=integer"}, Action::Play, {}, 1280, ScalingMode::Integer, ""},
+      // A size chooses a window too, unless full screen is asked for as well.
+      {{"--window-size", "1280x800"}, Action::Play, false, 1280, {}, ""},
+      {{"--window-size=1280x800", "--scaling=integer"}, Action::Play, false, 1280, ScalingMode::Integer, ""},
+      {{"--fullscreen", "--window-size=1280x800"}, Action::Play, true, 1280, {}, ""},
       {{"--scaling", "sharp"}, Action::Play, {}, {}, ScalingMode::Sharp, ""},
       {{"--help"}, Action::Help, {}, {}, {}, ""},
       {{"-h"}, Action::Help, {}, {}, {}, ""},
@@ -49,9 +52,13 @@ TEST(CommandLine, OptionsAndRefusals) {
     EXPECT_EQ(command.action, c.action) << shown;
     EXPECT_EQ(command.refusal, c.refusal) << shown;
     if (c.action != Action::Refuse) {
-      EXPECT_EQ(command.fullscreen, c.fullscreen) << shown;
-      EXPECT_EQ(command.window_size ? std::optional<int>(command.window_size->width) : std::nullopt, c.width) << shown;
-      EXPECT_EQ(command.scaling, c.scaling) << shown;
+      const auto chosen = [&](std::string_view key, auto value) {
+        return command.Chose(key) ? std::optional(value) : std::nullopt;
+      };
+      EXPECT_EQ(chosen("mode", command.chosen.fullscreen), c.fullscreen) << shown;
+      EXPECT_EQ(chosen("size", command.chosen.width), c.width) << shown;
+      EXPECT_EQ(chosen("scaling", command.chosen.scaling), c.scaling) << shown;
+      EXPECT_FALSE(command.Chose("position")) << shown;
     }
   }
 }
@@ -71,7 +78,12 @@ TEST(CommandLine, ChoicesLieOverTheKeptSettingsForOneRun) {
 }
 
 TEST(CommandLine, UsageNamesEveryOptionAndVersionTheGame) {
-  for (std::string_view option : {"--fullscreen", "--windowed", "--window-size", "--scaling", "--help", "--version"}) {
+  std::vector<std::string_view> options = {"-h, --help", "-v, --version"};
+  for (const WindowSettingRow& row : WindowSettingRows()) {
+    for (const WindowSettingOption& option : row.options) options.push_back(option.name);
+  }
+  EXPECT_GE(options.size(), 6u);
+  for (std::string_view option : options) {
     EXPECT_NE(UsageText().find(option), std::string::npos) << option;
   }
   EXPECT_EQ(VersionText().rfind("Zerathon ", 0), 0u);
