@@ -9,7 +9,7 @@
 
 #include "app/window_setting_table.h"
 #include "app/window_settings_text.h"
-#include "campaign/save_file_writer.h"
+#include "framework/atomic_file.h"
 #include "framework/user_folder.h"
 
 namespace zerathon {
@@ -87,7 +87,7 @@ SettingsRead ReadSettingsFile(const std::filesystem::path& file) {
 }
 
 bool WriteSettingsFile(const std::filesystem::path& file, const WindowSettings& settings) {
-  return campaign::ReplaceFileContents(file, SettingsText(settings));
+  return ReplaceFileContents(file, SettingsText(settings));
 }
 
 }  // namespace zerathon

@@ -1,4 +1,5 @@
-#include "campaign/save_file_writer.h"
+// The POSIX implementation: open, fsync, flock and rename.
+#include "framework/atomic_file.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,7 +14,7 @@
 #include <string>
 #include <system_error>
 
-namespace zerathon::campaign {
+namespace zerathon {
 namespace {
 
 namespace fs = std::filesystem;
@@ -118,8 +119,10 @@ bool ReplaceFileContents(const fs::path& file, std::string_view bytes) {
   if (fd < 0) return false;
   flock(fd, LOCK_EX);  // tells other writers' clean-up that this file is in use
   bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
-  // The new save keeps the permission bits the player gave the old one.
-  if (ok && replaces) ok = fchmod(fd, existing.st_mode & 07777) == 0;
+  // The new file keeps the read, write and execute bits the player gave the old one,
+  // but never set-user-id, set-group-id or sticky: a saved file is no program to run
+  // with its owner's rights.
+  if (ok && replaces) ok = fchmod(fd, existing.st_mode & 0777) == 0;
   ok = ok && std::rename(temporary.c_str(), file.c_str()) == 0;
   if (!ok) unlink(temporary.c_str());
   close(fd);
@@ -127,4 +130,4 @@ bool ReplaceFileContents(const fs::path& file, std::string_view bytes) {
   return ok;
 }
 
-}  // namespace zerathon::campaign
+}  // namespace zerathon
