@@ -19,7 +19,7 @@ struct ActionOption {
   std::string_view help;
 };
 constexpr ActionOption kActionOptions[] = {
-    {"-h", "--help", CommandLine::Action::Help, "show this and end"},
+    {"-h", "--help", CommandLine::Action::Help, "show this help and end"},
     {"-v", "--version", CommandLine::Action::Version, "show the version and end"},
 };
 
@@ -106,7 +106,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     }
     const std::string_view value = !takes_value ? option->fixed_value : attached ? *attached : arguments[++i];
     if (!row->read(value, command.chosen)) {
-      return Refused("bad " + OptionNoun(name) + " \"" + PrintableExcerpt(value) + "\"");
+      return Refused("bad " + OptionNoun(name) + " \"" + PrintableExcerpt(value) + "\"; it takes " + row->accepts);
     }
     if (!command.Chose(row->key)) command.chosen_keys.push_back(row->key);
     if (!option->implied_key.empty()) implied.emplace_back(option->implied_key, option->implied_value);
@@ -119,8 +119,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   return command;
 }
 
-std::string UsageText() {
-  std::string text = "Usage: zerathon [options]\n";
+std::string UsageText(const FilePlaces& places) {
+  std::string text =
+      "Usage: zerathon [OPTION]...\n"
+      "Zerathon, a single-player space strategy game.\n\n";
   for (const ActionOption& option : kActionOptions) {
     AddUsageLine(text, std::string(option.short_name) + ", " + std::string(option.name), option.help);
   }
@@ -130,7 +132,15 @@ std::string UsageText() {
       AddUsageLine(text, "    " + std::string(option.name) + value, option.help);
     }
   }
-  return text + "These apply to this run only; the window settings kept in settings.ini stay as they are.\n";
+  const auto place = [](const std::optional<std::filesystem::path>& file) {
+    return file ? file->string() : std::string("none: there is no home folder to keep it in");
+  };
+  return text +
+         "The window options hold for this run only; the settings file keeps its own.\n\n"
+         "Files:\n"
+         "  settings  " + place(places.settings) + "\n"
+         "  save      " + place(places.save) + "\n"
+         "The manual page, with the keys and the settings: man zerathon\n";
 }
 
 std::string VersionText() { return std::string("Zerathon ") + ZERATHON_VERSION + "\n"; }

@@ -1,10 +1,14 @@
 // The command line: what each form of each option does, what is refused, and how the
 // choices lie over the kept settings for one run.
 #include "app/command_line.h"
+#include "app/command_line_answer.h"
 #include "app/window_setting_table.h"
+#include "app/window_settings_text.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,14 +38,19 @@ TEST(CommandLine, OptionsAndRefusals) {
       {{"--help"}, Action::Help, {}, {}, {}, ""},
       {{"-h"}, Action::Help, {}, {}, {}, ""},
       {{"--version"}, Action::Version, {}, {}, {}, ""},
+      {{"-v"}, Action::Version, {}, {}, {}, ""},
+      {{"--window-size", "1280x800", "-h"}, Action::Help, false, 1280, {}, ""},
+      {{"-v=1"}, Action::Refuse, {}, {}, {}, "unknown option \"-v=1\""},
+      {{"--help=all"}, Action::Refuse, {}, {}, {}, "option --help takes no value"},
+      {{"-f"}, Action::Refuse, {}, {}, {}, "unknown option \"-f\""},
       {{"--full"}, Action::Refuse, {}, {}, {}, "unknown option \"--full\""},
       {{"savegame.dat"}, Action::Refuse, {}, {}, {}, "unknown option \"savegame.dat\""},
       {{"--window-size"}, Action::Refuse, {}, {}, {}, "option --window-size needs a value"},
-      {{"--window-size", "1280*800"}, Action::Refuse, {}, {}, {}, "bad window size \"1280*800\""},
-      {{"--window-size", "10x10"}, Action::Refuse, {}, {}, {}, "bad window size \"10x10\""},
-      {{"--window-size", "-1280x800"}, Action::Refuse, {}, {}, {}, "bad window size \"-1280x800\""},
-      {{"--scaling", "smooth"}, Action::Refuse, {}, {}, {}, "bad scaling \"smooth\""},
-      {{"--scaling="}, Action::Refuse, {}, {}, {}, "bad scaling \"\""},
+      {{"--window-size", "1280*800"}, Action::Refuse, {}, {}, {}, "bad window size \"1280*800\"; it takes WIDTHxHEIGHT, at least 256x192"},
+      {{"--window-size", "10x10"}, Action::Refuse, {}, {}, {}, "bad window size \"10x10\"; it takes WIDTHxHEIGHT, at least 256x192"},
+      {{"--window-size", "-1280x800"}, Action::Refuse, {}, {}, {}, "bad window size \"-1280x800\"; it takes WIDTHxHEIGHT, at least 256x192"},
+      {{"--scaling", "smooth"}, Action::Refuse, {}, {}, {}, "bad scaling \"smooth\"; it takes sharp or integer"},
+      {{"--scaling="}, Action::Refuse, {}, {}, {}, "bad scaling \"\"; it takes sharp or integer"},
       {{"--fullscreen=yes"}, Action::Refuse, {}, {}, {}, "option --fullscreen takes no value"},
       {{"--help", "--bogus"}, Action::Refuse, {}, {}, {}, "unknown option \"--bogus\""},
       {{"--\x1b[2J"}, Action::Refuse, {}, {}, {}, "unknown option \"--?[2J\""},
@@ -83,10 +92,68 @@ TEST(CommandLine, UsageNamesEveryOptionAndVersionTheGame) {
     for (const WindowSettingOption& option : row.options) options.push_back(option.name);
   }
   EXPECT_GE(options.size(), 6u);
-  for (std::string_view option : options) {
-    EXPECT_NE(UsageText().find(option), std::string::npos) << option;
-  }
+  const std::string usage = UsageText({});
+  for (std::string_view option : options) EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_EQ(VersionText().rfind("Zerathon ", 0), 0u);
+}
+
+TEST(CommandLine, UsageSaysWhatTheGameIsItsSmallestWindowAndWhereItsFilesAre) {
+  const std::string usage =
+      UsageText({.settings = "/cfg/zerathon/settings.ini", .save = "/data/zerathon/savegame.dat"});
+  const std::string smallest = "at least " + WindowSizeText(kMinimumWindowWidth, kMinimumWindowHeight);
+  for (std::string_view part : {std::string_view("Usage: zerathon [OPTION]...\nZerathon, a single-player space strategy game"),
+                                std::string_view(smallest), std::string_view("settings  /cfg/zerathon/settings.ini\n"),
+                                std::string_view("save      /data/zerathon/savegame.dat\n"),
+                                std::string_view("man zerathon")}) {
+    EXPECT_NE(usage.find(part), std::string::npos) << part << "\nin:\n" << usage;
+  }
+  EXPECT_NE(UsageText({}).find("settings  none: there is no home folder"), std::string::npos);
+}
+
+// What the game writes for a command line that asks for no game, and its exit status;
+// output that cannot be written (a full device) is an error with a line on stderr.
+TEST(CommandLine, AnswersAndTheirExitStatus) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    bool full_device;  // standard output is /dev/full
+    std::optional<int> status;
+    std::string out;     // what the start of standard output holds
+    std::string errors;  // what the start of standard error holds
+  };
+  const FilePlaces places{.settings = "/cfg/settings.ini", .save = "/data/savegame.dat"};
+  const std::string usage = UsageText(places);
+  const Case cases[] = {
+      {{}, false, std::nullopt, "", ""},
+      {{"--fullscreen"}, false, std::nullopt, "", ""},
+      {{"--help"}, false, 0, usage, ""},
+      {{"-h"}, false, 0, usage, ""},
+      {{"--version"}, false, 0, VersionText(), ""},
+      {{"-v"}, false, 0, VersionText(), ""},
+      {{"--bogus"}, false, 2, "", "zerathon: unknown option \"--bogus\"\n" + usage},
+      {{"--window-size", "100x100"}, false, 2, "",
+       "zerathon: bad window size \"100x100\"; it takes WIDTHxHEIGHT, at least 256x192\n" + usage},
+      {{"--help"}, true, 1, "", "zerathon: the help could not be written: No space left on device\n"},
+      {{"-v"}, true, 1, "", "zerathon: the version could not be written: No space left on device\n"},
+  };
+  const auto contents = [](std::FILE* stream) {
+    std::string text(1 << 16, '\0');
+    std::rewind(stream);
+    text.resize(std::fread(text.data(), 1, text.size(), stream));
+    return text;
+  };
+  for (const Case& c : cases) {
+    const std::string shown = c.arguments.empty() ? "(none)" : std::string(c.arguments.front());
+    std::FILE* out = c.full_device ? std::fopen("/dev/full", "w") : std::tmpfile();
+    std::FILE* errors = std::tmpfile();
+    ASSERT_TRUE(out != nullptr && errors != nullptr);
+    EXPECT_EQ(AnswerCommandLine(ParseCommandLine(c.arguments), places, out, errors), c.status) << shown;
+    if (!c.full_device) {
+      EXPECT_EQ(contents(out), c.out) << shown;
+    }
+    EXPECT_EQ(contents(errors), c.errors) << shown;
+    std::fclose(out);
+    std::fclose(errors);
+  }
 }
 
 }  // namespace
