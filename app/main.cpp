@@ -47,7 +47,10 @@ int main(int argc, char** argv) {
     const zerathon::WindowSettings kept = KeptSettings(settings_file);
     const zerathon::ScreenCatalog catalog = zerathon::BuildGameCatalog();
     zerathon::sdl::GameWindow window(*catalog.Find(zerathon::Form1), zerathon::SettingsForRun(kept, command));
-    zerathon::SettingsRecorder recorder(settings_file, kept, window.Settings());
+    // A kept position that no display shows leaves the file when it is next written.
+    zerathon::WindowSettings in_file = kept;
+    if (window.KeptPositionUnseen()) in_file.position.reset();
+    zerathon::SettingsRecorder recorder(settings_file, in_file, window.Settings());
     window.OnSettingsChanged([&recorder](const zerathon::WindowSettings& now) {
       if (const std::optional<std::string> failure = recorder.Record(now)) Tell(*failure);
     });

@@ -9,7 +9,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/campaign_steps.sh"
 
 SETTINGS="$XDG_CONFIG_HOME/zerathon/settings.ini"
 mkdir -p "$(dirname "$SETTINGS")"
-printf '[window]\nmode = windowed\nsize = 900x700\nposition = 40,30\nscaling = sharp\n' >"$SETTINGS"
+# A position where no display is any more: the window opens centred, and the position
+# leaves the file with its first write.
+printf '[window]\nmode = windowed\nsize = 900x700\nposition = 9000,30\nscaling = sharp\n' >"$SETTINGS"
 
 window_size() { xdotool getwindowgeometry "$GAME_WINDOW" | awk '/Geometry:/ {print $2}'; }
 setting() { sed -n "s/^$1 = //p" "$SETTINGS"; }
@@ -32,6 +34,7 @@ start_game
 [ "$(window_size)" = 900x700 ] || fail "the window opened at $(window_size), not the kept 900x700"
 press_key F11
 wait_for_setting mode fullscreen
+[ "$(setting position)" = centred ] || fail "the unseen position was kept: $(setting position)"
 press_key F11
 wait_for_setting mode windowed
 resize_window 800 640
