@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +110,41 @@ TEST(CommandLine, UsageSaysWhatTheGameIsItsSmallestWindowAndWhereItsFilesAre) {
     EXPECT_NE(usage.find(part), std::string::npos) << part << "\nin:\n" << usage;
   }
   EXPECT_NE(UsageText({}).find("settings  none: there is no home folder"), std::string::npos);
+}
+
+// The manual page and the README keep up with the table: every setting's key and every
+// option is described in both, with the smallest window size.
+TEST(CommandLine, TheManualAndTheReadmeNameEverySettingAndOption) {
+  const auto read = [](const char* file) {
+    std::ifstream in(std::string(ZERATHON_SOURCE_DIR) + "/" + file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string manual = read("packaging/zerathon.6");
+  const std::string readme = read("README.md");
+  ASSERT_FALSE(manual.empty());
+  ASSERT_FALSE(readme.empty());
+  // The manual page writes a minus sign as "\-".
+  const auto in_manual = [](std::string_view text) {
+    std::string escaped;
+    for (const char c : text) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+    return escaped;
+  };
+  std::vector<std::string> manual_words = {in_manual("-h"), in_manual("--help"), in_manual("-v"),
+                                           in_manual("--version")};
+  std::vector<std::string> readme_words = {"-h | --help", "-v | --version"};
+  for (const WindowSettingRow& row : WindowSettingRows()) {
+    manual_words.push_back(".B " + std::string(row.key) + "\n");
+    readme_words.push_back("\n" + std::string(row.key) + " = ");
+    for (const WindowSettingOption& option : row.options) {
+      manual_words.push_back(in_manual(option.name));
+      readme_words.push_back(std::string(option.name));
+    }
+  }
+  const std::string smallest = WindowSizeText(kMinimumWindowWidth, kMinimumWindowHeight);
+  manual_words.push_back(smallest);
+  readme_words.push_back(smallest);
+  for (const std::string& word : manual_words) EXPECT_NE(manual.find(word), std::string::npos) << word;
+  for (const std::string& word : readme_words) EXPECT_NE(readme.find(word), std::string::npos) << word;
 }
 
 // What the game writes for a command line that asks for no game, and its exit status;
