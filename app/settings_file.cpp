@@ -1,9 +1,8 @@
 #include "app/settings_file.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -100,12 +99,14 @@ SettingsRead ReadSettingsFile(const std::filesystem::path& file) {
   if (error) return Unreadable(error);
   // A folder or a pipe in its place must not stop the start.
   if (!std::filesystem::is_regular_file(status)) return SettingsRead{{}, "not a plain file; the defaults are used"};
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.string().c_str(), "rb"), std::fclose);
-  if (!in) return Unreadable(std::error_code(errno, std::generic_category()));
+  errno = 0;
+  std::ifstream in(file, std::ios::binary);
+  if (!in.is_open()) return Unreadable(std::error_code(errno != 0 ? errno : EACCES, std::generic_category()));
   // One byte beyond the limit tells a file too large, even one that is still growing.
   std::string text(kLargestFile + 1, '\0');
-  text.resize(std::fread(text.data(), 1, text.size(), in.get()));
-  if (std::ferror(in.get())) return Unreadable(std::error_code(EIO, std::generic_category()));
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return Unreadable(std::error_code(EIO, std::generic_category()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
   if (text.size() > kLargestFile) return SettingsRead{{}, "is too large to be settings; the defaults are used"};
   return ParseSettings(text);
 }
