@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/command_line_answer.h"
 #include "app/game_catalog.h"
 #include "app/sdl/game_window.h"
 #include "app/settings_file.h"
 #include "app/settings_recorder.h"
+#include "campaign/save_file.h"
 #include "framework/screen_manager.h"
 
 namespace {
@@ -36,26 +38,19 @@ int main(int argc, char** argv) {
   // Everything about the command line is settled before any window opens.
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
   const zerathon::CommandLine command = zerathon::ParseCommandLine(arguments);
-  switch (command.action) {
-    case zerathon::CommandLine::Action::Help:
-      std::fputs(zerathon::UsageText().c_str(), stdout);
-      return 0;
-    case zerathon::CommandLine::Action::Version:
-      std::fputs(zerathon::VersionText().c_str(), stdout);
-      return 0;
-    case zerathon::CommandLine::Action::Refuse:
-      Tell(command.refusal);
-      std::fputs(zerathon::UsageText().c_str(), stderr);
-      return 2;
-    case zerathon::CommandLine::Action::Play:
-      break;
+  const std::optional<std::filesystem::path> settings_file = zerathon::DefaultSettingsPath();
+  if (const std::optional<int> status = zerathon::AnswerCommandLine(
+          command, {.settings = settings_file, .save = zerathon::campaign::DefaultSavePath()}, stdout, stderr)) {
+    return *status;
   }
   try {
-    const std::optional<std::filesystem::path> settings_file = zerathon::DefaultSettingsPath();
     const zerathon::WindowSettings kept = KeptSettings(settings_file);
     const zerathon::ScreenCatalog catalog = zerathon::BuildGameCatalog();
     zerathon::sdl::GameWindow window(*catalog.Find(zerathon::Form1), zerathon::SettingsForRun(kept, command));
-    zerathon::SettingsRecorder recorder(settings_file, kept, window.Settings());
+    // A kept position that no display shows leaves the file when it is next written.
+    zerathon::WindowSettings in_file = kept;
+    if (window.KeptPositionUnseen()) in_file.position.reset();
+    zerathon::SettingsRecorder recorder(settings_file, in_file, window.Settings());
     window.OnSettingsChanged([&recorder](const zerathon::WindowSettings& now) {
       if (const std::optional<std::string> failure = recorder.Record(now)) Tell(*failure);
     });

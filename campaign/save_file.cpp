@@ -5,7 +5,7 @@
 
 #include "campaign/campaign_state.h"
 #include "campaign/notice_layout.h"
-#include "campaign/save_file_writer.h"
+#include "framework/atomic_file.h"
 #include "framework/user_folder.h"
 
 namespace zerathon::campaign {

@@ -47,17 +47,19 @@ void SetWindowIcon(SDL_Window* window) {
   SDL_RWclose(rw);
 }
 
-// Forgets a kept position that no display shows now, so the window opens centred.
-void DropUnseenPosition(WindowSettings& settings) {
+// Forgets a kept position that no display shows now, so the window opens centred;
+// true when it did.
+bool DropUnseenPosition(WindowSettings& settings) {
   std::vector<Rect> displays;
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_Rect bounds;
     if (SDL_GetDisplayBounds(i, &bounds) == 0) displays.push_back(Rect{bounds.x, bounds.y, bounds.w, bounds.h});
   }
-  if (PositionIsSeen(settings, displays)) return;
+  if (PositionIsSeen(settings, displays)) return false;
   std::fprintf(stderr, "zerathon: the window's kept position %d,%d lies off every display; it opens centred\n",
                settings.position->x, settings.position->y);
   settings.position.reset();
+  return true;
 }
 
 }  // namespace
@@ -98,7 +100,7 @@ GameWindow::GameWindow(const ScreenLayout& first_screen, const WindowSettings& s
   if (driver.empty() || driver == "offscreen" || driver == "dummy") {
     throw std::runtime_error("the display could not be reached; check DISPLAY");
   }
-  DropUnseenPosition(settings_);
+  kept_position_unseen_ = DropUnseenPosition(settings_);
   const int x = settings_.position ? settings_.position->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   const int y = settings_.position ? settings_.position->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   window_ = SDL_CreateWindow("Zerathon", x, y, settings_.width, settings_.height,

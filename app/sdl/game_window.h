@@ -33,6 +33,9 @@ class GameWindow {
   // The window's settings as they are: the size and place are those it last had as a
   // window, whatever it has while full screen.
   const WindowSettings& Settings() const { return settings_; }
+  // Whether the position asked for lay off every display, so that the window opened
+  // centred instead.
+  bool KeptPositionUnseen() const { return kept_position_unseen_; }
   // Told after the player changed them (F11, resizing, moving), once per batch of events.
   void OnSettingsChanged(std::function<void(const WindowSettings&)> listener) {
     settings_changed_ = std::move(listener);
@@ -61,6 +64,7 @@ class GameWindow {
   WindowSettings settings_;
   WindowSettings reported_settings_;
   std::function<void(const WindowSettings&)> settings_changed_;
+  bool kept_position_unseen_ = false;
   SDL_Window* window_ = nullptr;
   WindowOutput output_{kDisplayWidth, kDisplayHeight};  // what the last frame was drawn into
   Rect fitted_ = kDisplay;         // where the display was last drawn in the output

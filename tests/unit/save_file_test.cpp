@@ -16,7 +16,7 @@
 #include "campaign/campaign_state.h"
 #include "campaign/command_screen.h"
 #include "campaign/picture_stores.h"
-#include "campaign/save_file_writer.h"
+#include "framework/atomic_file.h"
 #include "campaign/sector_catalog.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_game.h"
