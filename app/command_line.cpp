@@ -73,8 +73,11 @@ WindowSettings SettingsForRun(const WindowSettings& kept, const CommandLine& com
     run.width = command.window_size->width;
     run.height = command.window_size->height;
     run.fullscreen = false;
+    run.maximised = false;
   }
   if (command.fullscreen) run.fullscreen = *command.fullscreen;
+  // A window asked for is a plain one, not the maximised one the file may keep.
+  if (command.fullscreen && !*command.fullscreen) run.maximised = false;
   if (command.scaling) run.scaling = *command.scaling;
   return run;
 }

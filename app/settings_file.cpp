@@ -40,8 +40,9 @@ std::optional<Point> ParsePosition(std::string_view text) {
 // Applies one setting; false when the value is not one the setting takes.
 bool ApplySetting(std::string_view name, std::string_view value, WindowSettings& settings) {
   if (name == "mode") {
-    if (value != "fullscreen" && value != "windowed") return false;
+    if (value != "fullscreen" && value != "windowed" && value != "maximised") return false;
     settings.fullscreen = value == "fullscreen";
+    settings.maximised = value == "maximised";
   } else if (name == "size") {
     const std::optional<WindowSize> size = ParseWindowSize(value);
     if (!size) return false;
@@ -66,7 +67,7 @@ bool ApplySetting(std::string_view name, std::string_view value, WindowSettings&
 // Gives one setting its default, whatever an earlier line of the file said.
 void ResetSetting(std::string_view name, WindowSettings& settings) {
   const WindowSettings defaults;
-  if (name == "mode") settings.fullscreen = defaults.fullscreen;
+  if (name == "mode") std::tie(settings.fullscreen, settings.maximised) = std::tie(defaults.fullscreen, defaults.maximised);
   if (name == "size") std::tie(settings.width, settings.height) = std::tie(defaults.width, defaults.height);
   if (name == "position") settings.position = defaults.position;
   if (name == "scaling") settings.scaling = defaults.scaling;
@@ -120,8 +121,10 @@ SettingsRead ParseSettings(std::string_view text) {
 
 std::string SettingsText(const WindowSettings& settings) {
   std::string text = "# Zerathon's window as it was last left; the game rewrites this file.\n[window]\n";
-  text += std::string("mode = ") + (settings.fullscreen ? "fullscreen" : "windowed") + "\n";
-  text += "size = " + WindowSizeText(settings.width, settings.height) + "\n";
+  // Full screen wins over maximised: leaving it gives a plain window.
+  text += std::string("mode = ") + (settings.fullscreen ? "fullscreen" : settings.maximised ? "maximised" : "windowed") + "\n";
+  // No size until the player chose one: the first window keeps fitting the screen.
+  if (settings.HasSize()) text += "size = " + WindowSizeText(settings.width, settings.height) + "\n";
   text += "position = " +
           (settings.position ? std::to_string(settings.position->x) + "," + std::to_string(settings.position->y)
                              : std::string("centred")) +

@@ -28,6 +28,7 @@ TEST(SettingsText, ReadsWhatItWritesAndToleratesTheUsualSpellings) {
       WindowSettings{.fullscreen = true, .width = 1600, .height = 900, .position = Point{-1280, 40},
                      .scaling = ScalingMode::Integer},
       Windowed(256, 192, Point{0, 0}),
+      WindowSettings{.maximised = true, .width = 800, .height = 600, .position = Point{20, 10}},
   };
   for (const WindowSettings& settings : kept) {
     const SettingsRead read = ParseSettings(SettingsText(settings));
@@ -59,6 +60,7 @@ TEST(SettingsText, BadValuesGiveThatSettingsDefaultAndOneLine) {
       {"size = 800x600\nfullscreen\n", WindowSettings{}, "line 2: \"fullscreen\" is not a setting; every setting is at its default"},
       {"size = 800x600\n\x01\xff\n", WindowSettings{}, "line 2: \"??\" is not a setting; every setting is at its default"},
       {"", WindowSettings{}, ""},
+      {"mode = maximised\nsize = 800x600\n", WindowSettings{.maximised = true, .width = 800, .height = 600}, ""},
   };
   for (const Case& c : cases) {
     const SettingsRead read = ParseSettings(c.text);
