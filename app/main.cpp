@@ -13,6 +13,7 @@
 #include "app/sdl/game_window.h"
 #include "app/settings_file.h"
 #include "app/settings_recorder.h"
+#include "campaign/linked_screens.h"
 #include "framework/screen_manager.h"
 
 namespace {
@@ -54,7 +55,10 @@ int main(int argc, char** argv) {
     const std::optional<std::filesystem::path> settings_file = zerathon::DefaultSettingsPath();
     const zerathon::WindowSettings kept = KeptSettings(settings_file);
     const zerathon::ScreenCatalog catalog = zerathon::BuildGameCatalog();
-    zerathon::sdl::GameWindow window(*catalog.Find(zerathon::Form1), zerathon::SettingsForRun(kept, command));
+    // Closing the window only asks: the exit confirmation decides, as "Exit Zerathon" does.
+    const auto ask_before_closing = [](zerathon::ScreenManager& screens) { screens.Show(zerathon::Form2); };
+    zerathon::sdl::GameWindow window(*catalog.Find(zerathon::Form1), zerathon::SettingsForRun(kept, command),
+                                     ask_before_closing);
     zerathon::SettingsRecorder recorder(settings_file, kept, window.Settings());
     window.OnSettingsChanged([&recorder](const zerathon::WindowSettings& now) {
       if (const std::optional<std::string> failure = recorder.Record(now)) Tell(*failure);
