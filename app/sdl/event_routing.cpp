@@ -30,6 +30,7 @@ void EventRouter::UpdateTextInput(ScreenManager& screens) {
 }
 
 void EventRouter::HandleWindowEvent(const SDL_WindowEvent& change, ScreenManager& screens) {
+  settings_.NoteWindowChange(change);
   switch (change.event) {
     case SDL_WINDOWEVENT_CLOSE:
       close_request_(screens);
@@ -41,10 +42,6 @@ void EventRouter::HandleWindowEvent(const SDL_WindowEvent& change, ScreenManager
     case SDL_WINDOWEVENT_FOCUS_LOST:
       keyboard_focus_ = false;
       presenter_.MarkAllDirty();
-      return;
-    case SDL_WINDOWEVENT_RESIZED:
-    case SDL_WINDOWEVENT_MOVED:
-      settings_.NoteWindowChange(change);
       return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       probe::Resized();
@@ -92,7 +89,12 @@ void EventRouter::Handle(const SDL_Event& event, ScreenManager& screens) {
       screens.TypeText(event.text.text);
       return;
     case SDL_KEYDOWN:
-      if (RouteKey(event.key, screens, window_)) presenter_.MarkAllDirty();
+      if (IsFullscreenKey(event.key)) {
+        settings_.ToggleFullscreen();
+        presenter_.MarkAllDirty();
+        return;
+      }
+      RouteKey(event.key, screens);
       return;
     default:
       return;

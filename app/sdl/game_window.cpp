@@ -20,8 +20,9 @@ GameWindow::GameWindow(const ScreenLayout& first_screen, const WindowSettings& s
     return std::make_pair(std::move(fonts), std::move(drawer));
   });
   WindowSettings opened = settings;
-  window_ = OpenGameWindow(opened);
-  settings_ = std::make_unique<WindowSettingsTracker>(window_, opened);
+  const WindowOpening opening = OpenGameWindow(opened);
+  window_ = opening.window;
+  settings_ = std::make_unique<WindowSettingsTracker>(window_, opening.desktop, opened);
   std::unique_ptr<ScreenRenderer> drawer;
   std::tie(fonts_, drawer) = ready.get();
   presenter_ = std::make_unique<WindowPresenter>(window_, std::move(drawer), opened.scaling, test_events_);

@@ -2,44 +2,42 @@
 
 namespace zerathon::sdl {
 
-bool RouteKey(const SDL_KeyboardEvent& key, ScreenManager& screens, SDL_Window* window) {
+bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
+  // Only a plain F11: the window system and other programs own the combinations.
+  return key.keysym.sym == SDLK_F11 && (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_SHIFT | KMOD_GUI)) == 0;
+}
+
+void RouteKey(const SDL_KeyboardEvent& key, ScreenManager& screens) {
   const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
   switch (key.keysym.sym) {
-    case SDLK_F11: {
-      // Only a plain F11: the window system and other programs own the combinations.
-      if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_SHIFT | KMOD_GUI)) != 0) return false;
-      const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-      SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-      return true;
-    }
     case SDLK_BACKSPACE:
       screens.PressEditKey(EditKey::Backspace);
-      return false;
+      return;
     case SDLK_DELETE:
       screens.PressEditKey(EditKey::Delete);
-      return false;
+      return;
     case SDLK_LEFT:
       screens.PressEditKey(EditKey::Left);
-      return false;
+      return;
     case SDLK_RIGHT:
       screens.PressEditKey(EditKey::Right);
-      return false;
+      return;
     case SDLK_HOME:
       screens.PressEditKey(EditKey::Home);
-      return false;
+      return;
     case SDLK_END:
       screens.PressEditKey(EditKey::End);
-      return false;
+      return;
     case SDLK_TAB:
       if (ctrl) {
         screens.SwitchScreen((key.keysym.mod & KMOD_SHIFT) != 0);
       } else {
         screens.MoveFocus((key.keysym.mod & KMOD_SHIFT) != 0 ? FocusKey::ShiftTab : FocusKey::Tab);
       }
-      return false;
+      return;
     case SDLK_F6:
       screens.SwitchScreen((key.keysym.mod & KMOD_SHIFT) != 0);
-      return false;
+      return;
     case SDLK_v:
       if (ctrl && SDL_HasClipboardText()) {
         char* clip = SDL_GetClipboardText();
@@ -48,9 +46,9 @@ bool RouteKey(const SDL_KeyboardEvent& key, ScreenManager& screens, SDL_Window* 
           SDL_free(clip);
         }
       }
-      return false;
+      return;
     default:
-      return false;
+      return;
   }
 }
 

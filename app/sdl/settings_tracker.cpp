@@ -8,32 +8,34 @@ constexpr int kSettingsQuietMs = 300;
 
 }  // namespace
 
-WindowSettingsTracker::WindowSettingsTracker(SDL_Window* window, const WindowSettings& settings)
-    : window_(window), settings_(settings) {
-  Note();
-}
+WindowSettingsTracker::WindowSettingsTracker(SDL_Window* window, Desktop desktop, const WindowSettings& settings)
+    : modes_(window, desktop, settings.fullscreen && desktop == Desktop::X11WithoutWindowManager),
+      settings_(settings),
+      reported_(settings) {}
 
 void WindowSettingsTracker::NoteWindowChange(const SDL_WindowEvent& change) {
-  // Full screen, minimised and maximised windows keep the size and place to return
-  // to. Only the window system's own reports count: SDL's size just after leaving
-  // full screen may still be the display's.
-  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
-  if (change.event == SDL_WINDOWEVENT_RESIZED) {
-    settings_.width = change.data1;
-    settings_.height = change.data2;
-  } else if (change.event == SDL_WINDOWEVENT_MOVED) {
-    settings_.position = Point{change.data1, change.data2};
-  }
+  window_changed_ = true;
+  window_placed_ = window_placed_ || change.event == SDL_WINDOWEVENT_RESIZED || change.event == SDL_WINDOWEVENT_MOVED;
 }
 
 bool WindowSettingsTracker::Note() {
-  settings_.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   if (settings_ == reported_) return false;
   reported_ = settings_;
   return true;
 }
 
-void WindowSettingsTracker::EndBatch() { to_tell_ = Note() || to_tell_; }
+void WindowSettingsTracker::EndBatch() {
+  if (window_changed_) {
+    WindowObservation seen = modes_.Observe();
+    // Only the window system's own reports place the window: SDL's idea of it between
+    // them may be one the window system never granted.
+    if (!window_placed_) seen.content = Rect{};
+    settings_ = TakeWindowState(settings_, seen);
+  }
+  window_changed_ = false;
+  window_placed_ = false;
+  to_tell_ = Note() || to_tell_;
+}
 
 int WindowSettingsTracker::QuietWaitMs() const { return to_tell_ ? kSettingsQuietMs : -1; }
 

@@ -4,12 +4,18 @@
 #include <SDL.h>
 
 #include "app/window_settings.h"
+#include "app/window_state.h"
 
 namespace zerathon::sdl {
 
-// Opens the window; throws std::runtime_error saying why when SDL cannot. A kept
-// position no display shows is dropped from `settings`, and the position the window
-// got is written back to it.
-SDL_Window* OpenGameWindow(WindowSettings& settings);
+struct WindowOpening {
+  SDL_Window* window;
+  Desktop desktop;
+};
+
+// Opens the window where the placement rules put it on the displays there are, in the
+// state the settings ask for; throws std::runtime_error saying why when SDL cannot.
+// The size and frame corner the window got are written back to `settings`.
+WindowOpening OpenGameWindow(WindowSettings& settings);
 
 }  // namespace zerathon::sdl

@@ -167,11 +167,11 @@ await_event() {
 
 # --- The X server and the game ------------------------------------------------
 
-# Starts a private X server; Xvfb itself picks a free display and names it once it
-# takes connections.
+# Starts a private X server of E2E_SCREEN (1280x1024x24 unless set); Xvfb itself picks
+# a free display and names it once it takes connections.
 start_x() {
   mkfifo "$E2E_TMP/display"
-  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 5>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local number=""
   read -r -t 30 number <"$E2E_TMP/display" || true
