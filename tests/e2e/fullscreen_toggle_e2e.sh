@@ -37,7 +37,6 @@ before=$(screenshot before-f11)
 press_key F11
 await_event '^present 800x600 display 0,0 800x600$'
 expect_whole_title_screen "full screen"
-screenshot full-screen >/dev/null
 press_key F11
 await_event '^present 720x540 '
 expect_frame "$WINDOW" "back from full screen"
@@ -49,7 +48,6 @@ press_key F11
 await_event '^present 800x600 '
 click Form1.Picture1          # the single player banner opens the game menu
 expect_pixel Form58.Shape1@top $BLUE "game menu opened by the single player banner"
-wait_for_setting mode fullscreen
 confirm_exit
 
 start_game

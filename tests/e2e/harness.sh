@@ -187,8 +187,12 @@ start_game() {
   ZERATHON_TEST_EVENTS="$EVENTS" "$ZERATHON_BIN" >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
   await_event '^present '
+  # A new game counts no double click with a click on the last one.
+  LAST_PRESS=""
+  # The window is shown once it has presented; --onlyvisible would take a tenth of a
+  # second a call under a window manager.
   for _ in $(seq 1 200); do
-    GAME_WINDOW=$(xdotool search --onlyvisible --name '^Zerathon$' 2>/dev/null | head -n 1 || true)
+    GAME_WINDOW=$(xdotool search --name '^Zerathon$' 2>/dev/null | head -n 1 || true)
     if [ -n "$GAME_WINDOW" ]; then break; fi
     nap 0.05
   done

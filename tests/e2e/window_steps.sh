@@ -58,14 +58,21 @@ confirm_exit() {
   expect_exit 0
 }
 
-# Starts openbox on the private X server and waits until it manages windows.
+# Starts openbox on the private X server and waits until it manages windows. A start
+# that finds the new server not yet taking connections is tried again.
 start_window_manager() {
   [ -n "$XVFB_PID" ] || start_x
-  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-  WM_PID=$!
-  for _ in $(seq 1 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    nap 0.02
+  local tries=0
+  while ((tries < 5)); do
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    WM_PID=$!
+    tries=$((tries + 1))
+    for _ in $(seq 1 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      kill -0 "$WM_PID" 2>/dev/null || break
+      nap 0.02
+    done
+    nap 0.1
   done
   fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
