@@ -88,6 +88,10 @@ void EventRouter::Handle(const SDL_Event& event, ScreenManager& screens) {
     case SDL_TEXTINPUT:
       screens.TypeText(event.text.text);
       return;
+    case SDL_RENDER_TARGETS_RESET:
+      // The renderer's copy of the frame may be gone: it is drawn and sent anew.
+      presenter_.MarkAllDirty();
+      return;
     case SDL_KEYDOWN:
       if (IsFullscreenKey(event.key)) {
         settings_.ToggleFullscreen();

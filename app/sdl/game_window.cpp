@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "app/sdl/drawing_target.h"
 #include "app/sdl/screen_renderer.h"
 #include "app/sdl/window_opening.h"
 
@@ -25,7 +26,8 @@ GameWindow::GameWindow(const ScreenLayout& first_screen, const WindowSettings& s
   settings_ = std::make_unique<WindowSettingsTracker>(window_, opening.desktop, opened);
   std::unique_ptr<ScreenRenderer> drawer;
   std::tie(fonts_, drawer) = ready.get();
-  presenter_ = std::make_unique<WindowPresenter>(window_, std::move(drawer), opened.scaling, test_events_);
+  presenter_ = std::make_unique<WindowPresenter>(OpenDrawingTarget(window_, video_.Driver()), std::move(drawer),
+                                                 opened.scaling, test_events_);
   router_ = std::make_unique<EventRouter>(window_, *presenter_, *settings_, test_events_, std::move(close_request));
 }
 

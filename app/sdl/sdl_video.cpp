@@ -20,9 +20,8 @@ SdlVideo::SdlVideo() {
 #endif
   // The first click after the window gains focus must count.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // Plain 2D screens drawn straight into the window's framebuffer: no OpenGL, which
-  // starts faster and takes far less memory.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A turn-based game waits for clicks: the screen may blank meanwhile.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Ctrl+C and a kill end the process; the window's close request asks first.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A windowed 2D game has no reason to turn the desktop's compositor off.
@@ -37,6 +36,10 @@ SdlVideo::SdlVideo() {
     SDL_Quit();
     throw std::runtime_error("the display could not be reached; check DISPLAY");
   }
+  // On X11 plain 2D screens are drawn straight into the window's framebuffer: no
+  // OpenGL, which starts faster and takes far less memory. Only there: other drivers
+  // (Wayland) have no framebuffer of their own and need the accelerated path.
+  if (driver_ == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 SdlVideo::~SdlVideo() {

@@ -1,7 +1,5 @@
 #include "app/sdl/window_presenter.h"
 
-#include <stdexcept>
-#include <string>
 #include <utility>
 
 #include "app/sdl/bench_probe.h"
@@ -11,13 +9,9 @@
 
 namespace zerathon::sdl {
 
-WindowPresenter::WindowPresenter(SDL_Window* window, std::unique_ptr<ScreenRenderer> drawer, ScalingMode scaling,
-                                 TestEvents& test_events)
-    : window_(window), drawer_(std::move(drawer)), scaling_(scaling), test_events_(test_events) {
-  if (SDL_GetWindowSurface(window_) == nullptr) {
-    throw std::runtime_error(std::string("the window cannot be drawn: ") + SDL_GetError());
-  }
-}
+WindowPresenter::WindowPresenter(std::unique_ptr<DrawingTarget> target, std::unique_ptr<ScreenRenderer> drawer,
+                                 ScalingMode scaling, TestEvents& test_events)
+    : target_(std::move(target)), drawer_(std::move(drawer)), scaling_(scaling), test_events_(test_events) {}
 
 std::optional<Point> WindowPresenter::ToDisplay(int window_x, int window_y) const {
   // Through the place last drawn at, so a click lands where the player sees the picture.
@@ -46,9 +40,8 @@ void WindowPresenter::FillBars(SDL_Surface* window) const {
 }
 
 void WindowPresenter::Present(ScreenManager& screens, bool caret) {
-  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  SDL_Surface* window = target_->Frame(output_);
   if (window == nullptr) return;
-  output_ = MeasureOutput(window_, *window);
   const Rect fitted = FitToOutput();
   RedrawCause cause;
   // A new size or surface starts from black bars and draws the whole display again.
@@ -71,8 +64,7 @@ void WindowPresenter::Present(ScreenManager& screens, bool caret) {
     drawer_->Draw(screens, caret, window, *plan.region, projection);
   }
   const Rect device = plan.everything ? Rect{0, 0, output_.width, output_.height} : projection.ToDevice(*plan.region);
-  const SDL_Rect updated{device.left, device.top, device.width, device.height};
-  SDL_UpdateWindowSurfaceRects(window_, &updated, 1);
+  target_->Show(device);
   probe::Presented();
 #ifdef ZERATHON_BENCH_PROBE
   probe::PictureCache(drawer_->ScaledPictureBytes());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/sdl/drawing_target.h"
 #include "app/sdl/screen_renderer.h"
 #include "app/sdl/test_events.h"
 #include "app/sdl/whole_multiple_canvas.h"
@@ -19,8 +20,7 @@ namespace zerathon::sdl {
 
 class WindowPresenter {
  public:
-  // Throws std::runtime_error saying why when the window cannot be drawn.
-  WindowPresenter(SDL_Window* window, std::unique_ptr<ScreenRenderer> drawer, ScalingMode scaling,
+  WindowPresenter(std::unique_ptr<DrawingTarget> target, std::unique_ptr<ScreenRenderer> drawer, ScalingMode scaling,
                   TestEvents& test_events);
   WindowPresenter(const WindowPresenter&) = delete;
   WindowPresenter& operator=(const WindowPresenter&) = delete;
@@ -39,14 +39,14 @@ class WindowPresenter {
   Rect FitToOutput() const;
   void FillBars(SDL_Surface* window) const;
 
-  SDL_Window* window_;
+  std::unique_ptr<DrawingTarget> target_;
   std::unique_ptr<ScreenRenderer> drawer_;
   ScalingMode scaling_;
   TestEvents& test_events_;
   WholeMultipleCanvas whole_canvas_;
   WindowOutput output_{kDisplayWidth, kDisplayHeight};  // what the last frame was drawn into
   Rect fitted_ = kDisplay;                 // where the display was last drawn in the output
-  SDL_Surface* drawn_surface_ = nullptr;   // the window surface last drawn on
+  SDL_Surface* drawn_surface_ = nullptr;   // the surface last drawn on
   bool dirty_ = true;                      // the window needs presenting whatever the revision
   std::uint64_t drawn_revision_ = 0;
   std::optional<ElementRef> caret_entry_;  // the text entry whose caret was last drawn
