@@ -57,6 +57,7 @@ for restart in 1 2 3 4 5; do
       ;;
     2)
       [ "$(setting mode)" = maximised ] || fail "maximised was kept as '$(setting mode)'"
+      await_content_width 1280 "the restart maximised"
       [[ $(window_state) == *MAXIMIZED_VERT* ]] || fail "the restart is not maximised: $(window_state)"
       maximise remove
       await_event "$PLAIN"

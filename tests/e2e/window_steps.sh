@@ -38,6 +38,16 @@ expect_frame() {
   [ "$got" = "$1" ] || fail "the window's frame is at $got, expected $1${2:+ ($2)}"
 }
 
+# Waits until the window's content is WIDTH wide: the window manager may apply a state
+# the game asked for at its start after the game's first frame.
+await_content_width() {
+  for _ in $(seq 1 100); do
+    [ "$(xwininfo -id "$GAME_WINDOW" | awk '/Width:/ {print $NF}')" = "$1" ] && return 0
+    nap 0.02
+  done
+  fail "the window's content did not become $1 wide${2:+ ($2)}"
+}
+
 # Checks that the whole frame lies within the box "X Y WIDTH HEIGHT".
 expect_frame_within() {
   local fx fy fw fh ax ay aw ah
@@ -58,8 +68,10 @@ confirm_exit() {
   expect_exit 0
 }
 
-# Starts openbox on the private X server and waits until it manages windows. A start
-# that finds the new server not yet taking connections is tried again.
+# Starts openbox on the private X server and waits until it handles requests: it names
+# itself on the root window early in its start, but answers only once its start is
+# done, which a change of the number of desktops shows. A start that finds the new
+# server not yet taking connections is tried again.
 start_window_manager() {
   [ -n "$XVFB_PID" ] || start_x
   local tries=0
@@ -67,8 +79,11 @@ start_window_manager() {
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     WM_PID=$!
     tries=$((tries + 1))
-    for _ in $(seq 1 100); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    for _ in $(seq 1 250); do
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        wmctrl -n 1
+        [ "$(xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | sed -n 's/.*= //p')" = 1 ] && return 0
+      fi
       kill -0 "$WM_PID" 2>/dev/null || break
       nap 0.02
     done
