@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace zerathon {
 namespace {
@@ -81,20 +82,21 @@ bool WholeWindowReachable(const Rect& frame_box, std::span<const DisplayArea> di
 WindowPlacement PlaceWindow(const WindowSettings& settings, std::span<const DisplayArea> displays,
                             const FrameBorders& frame) {
   WindowPlacement placement;
-  bool seen = false;
-  if (settings.position) {
+  std::vector<Rect> bounds;
+  for (const DisplayArea& display : displays) bounds.push_back(display.bounds);
+  const bool seen = settings.position && PositionIsSeen(settings, bounds);
+  placement.position_unseen = settings.position && !seen;
+  if (seen) {
     // The display that shows most of the window as it was kept.
     const Rect box = FrameBox(*settings.position, KeptSize(settings), frame);
     std::int64_t most = 0;
     for (std::size_t i = 0; i < displays.size(); ++i) {
       const std::int64_t shown = Area(Intersection(box, displays[i].bounds));
-      if (ShowsEnough(box, displays[i].bounds) && shown > most) {
+      if (shown > most) {
         most = shown;
         placement.display = static_cast<int>(i);
-        seen = true;
       }
     }
-    placement.position_unseen = !seen;
   }
   if (displays.empty()) {
     placement.size = KeptSize(settings);
