@@ -7,10 +7,9 @@
 
 namespace zerathon::sdl {
 
-EventRouter::EventRouter(SDL_Window* window, WindowPresenter& presenter, WindowSettingsTracker& settings,
-                         TestEvents& test_events, CloseRequest close_request)
-    : window_(window),
-      presenter_(presenter),
+EventRouter::EventRouter(WindowPresenter& presenter, WindowSettingsTracker& settings, TestEvents& test_events,
+                         CloseRequest close_request)
+    : presenter_(presenter),
       settings_(settings),
       test_events_(test_events),
       close_request_(std::move(close_request)) {

@@ -19,7 +19,7 @@ using CloseRequest = std::function<void(ScreenManager&)>;
 
 class EventRouter {
  public:
-  EventRouter(SDL_Window* window, WindowPresenter& presenter, WindowSettingsTracker& settings, TestEvents& test_events,
+  EventRouter(WindowPresenter& presenter, WindowSettingsTracker& settings, TestEvents& test_events,
               CloseRequest close_request);
 
   void Handle(const SDL_Event& event, ScreenManager& screens);
@@ -31,7 +31,6 @@ class EventRouter {
  private:
   void HandleWindowEvent(const SDL_WindowEvent& change, ScreenManager& screens);
 
-  SDL_Window* window_;
   WindowPresenter& presenter_;
   WindowSettingsTracker& settings_;
   TestEvents& test_events_;

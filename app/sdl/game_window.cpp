@@ -28,7 +28,7 @@ GameWindow::GameWindow(const ScreenLayout& first_screen, const WindowSettings& s
   std::tie(fonts_, drawer) = ready.get();
   presenter_ = std::make_unique<WindowPresenter>(OpenDrawingTarget(window_, video_.Driver()), std::move(drawer),
                                                  opened.scaling, test_events_);
-  router_ = std::make_unique<EventRouter>(window_, *presenter_, *settings_, test_events_, std::move(close_request));
+  router_ = std::make_unique<EventRouter>(*presenter_, *settings_, test_events_, std::move(close_request));
 }
 
 GameWindow::~GameWindow() {
