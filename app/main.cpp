@@ -14,6 +14,7 @@
 #include "app/sdl/game_window.h"
 #include "app/settings_file.h"
 #include "app/settings_recorder.h"
+#include "campaign/linked_screens.h"
 #include "campaign/save_file.h"
 #include "framework/screen_manager.h"
 
@@ -46,7 +47,10 @@ int main(int argc, char** argv) {
   try {
     const zerathon::WindowSettings kept = KeptSettings(settings_file);
     const zerathon::ScreenCatalog catalog = zerathon::BuildGameCatalog();
-    zerathon::sdl::GameWindow window(*catalog.Find(zerathon::Form1), zerathon::SettingsForRun(kept, command));
+    // Closing the window only asks: the exit confirmation decides, as "Exit Zerathon" does.
+    const auto ask_before_closing = [](zerathon::ScreenManager& screens) { screens.Show(zerathon::Form2); };
+    zerathon::sdl::GameWindow window(*catalog.Find(zerathon::Form1), zerathon::SettingsForRun(kept, command),
+                                     ask_before_closing);
     // A kept position that no display shows leaves the file when it is next written.
     zerathon::WindowSettings in_file = kept;
     if (window.KeptPositionUnseen()) in_file.position.reset();

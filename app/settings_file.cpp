@@ -86,7 +86,8 @@ std::string SettingsText(const WindowSettings& settings) {
   std::string text = "# Zerathon's window as it was last left; the game rewrites this file.\n" +
                      std::string(kWindowSection) + "\n";
   for (const WindowSettingRow& row : WindowSettingRows()) {
-    text += std::string(row.key) + " = " + row.write(settings) + "\n";
+    const std::string value = row.write(settings);
+    if (!value.empty()) text += std::string(row.key) + " = " + value + "\n";
   }
   return text;
 }

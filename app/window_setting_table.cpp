@@ -21,9 +21,15 @@ std::optional<Point> ParsePosition(std::string_view text) {
 }
 
 bool ReadMode(std::string_view value, WindowSettings& settings) {
-  if (value != "fullscreen" && value != "windowed") return false;
+  if (value != "fullscreen" && value != "maximised" && value != "windowed") return false;
   settings.fullscreen = value == "fullscreen";
+  settings.maximised = value == "maximised";
   return true;
+}
+
+// Full screen wins over maximised: leaving it gives a plain window.
+std::string WriteMode(const WindowSettings& settings) {
+  return settings.fullscreen ? "fullscreen" : settings.maximised ? "maximised" : "windowed";
 }
 
 bool ReadSize(std::string_view value, WindowSettings& settings) {
@@ -55,6 +61,8 @@ bool ReadScaling(std::string_view value, WindowSettings& settings) {
 // A window the window system made smaller or larger than the game allows is written
 // at the nearest size it allows, so that the next start can read it.
 std::string WriteSize(const WindowSettings& settings) {
+  // No size until the player chose one: the first window keeps fitting the screen.
+  if (settings.width == 0 && settings.height == 0) return "";
   return WindowSizeText(std::clamp(settings.width, kMinimumWindowWidth, kMaximumWindowSide),
                         std::clamp(settings.height, kMinimumWindowHeight, kMaximumWindowSide));
 }
@@ -67,9 +75,12 @@ std::string WritePosition(const WindowSettings& settings) {
 
 const std::vector<WindowSettingRow>& Rows() {
   static const std::vector<WindowSettingRow> rows = {
-      {"mode", "fullscreen or windowed", ReadMode,
-       [](const WindowSettings& s) { return std::string(s.fullscreen ? "fullscreen" : "windowed"); },
-       [](const WindowSettings& from, WindowSettings& to) { to.fullscreen = from.fullscreen; },
+      {"mode", "fullscreen, maximised or windowed", ReadMode, WriteMode,
+       // Full screen lies over the maximised window beneath it, which it keeps.
+       [](const WindowSettings& from, WindowSettings& to) {
+         to.fullscreen = from.fullscreen;
+         if (!from.fullscreen) to.maximised = from.maximised;
+       },
        {{"--fullscreen", "", "fullscreen", "start full screen", "", ""},
         {"--windowed", "", "windowed", "start in a window", "", ""}}},
       {"size", "WIDTHxHEIGHT, at least " + WindowSizeText(kMinimumWindowWidth, kMinimumWindowHeight), ReadSize,

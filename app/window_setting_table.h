@@ -31,7 +31,8 @@ struct WindowSettingRow {
   // Takes a value as the file spells it; false, with `settings` unchanged, when the
   // setting does not take that value.
   bool (*read)(std::string_view value, WindowSettings& settings);
-  // The value as the file spells it, brought within what `read` takes.
+  // The value as the file spells it, brought within what `read` takes; empty when the
+  // setting has no value yet and its line is left out.
   std::string (*write)(const WindowSettings& settings);
   // Gives `to` this setting as `from` has it (and with the defaults as `from`, resets it).
   void (*copy)(const WindowSettings& from, WindowSettings& to);

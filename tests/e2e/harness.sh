@@ -167,11 +167,11 @@ await_event() {
 
 # --- The X server and the game ------------------------------------------------
 
-# Starts a private X server; Xvfb itself picks a free display and names it once it
-# takes connections.
+# Starts a private X server of E2E_SCREEN (1280x1024x24 unless set); Xvfb itself picks
+# a free display and names it once it takes connections.
 start_x() {
   mkfifo "$E2E_TMP/display"
-  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 5>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local number=""
   read -r -t 30 number <"$E2E_TMP/display" || true
@@ -187,8 +187,12 @@ start_game() {
   ZERATHON_TEST_EVENTS="$EVENTS" "$ZERATHON_BIN" >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
   await_event '^present '
+  # A new game counts no double click with a click on the last one.
+  LAST_PRESS=""
+  # The window is shown once it has presented; --onlyvisible would take a tenth of a
+  # second a call under a window manager.
   for _ in $(seq 1 200); do
-    GAME_WINDOW=$(xdotool search --onlyvisible --name '^Zerathon$' 2>/dev/null | head -n 1 || true)
+    GAME_WINDOW=$(xdotool search --name '^Zerathon$' 2>/dev/null | head -n 1 || true)
     if [ -n "$GAME_WINDOW" ]; then break; fi
     nap 0.05
   done

@@ -6,29 +6,14 @@
 # game before any window opens, and --help that cannot be written is an error.
 source "${E2E_LIB:?}"
 source "$(dirname "${BASH_SOURCE[0]}")/campaign_steps.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/window_steps.sh"
 
-SETTINGS="$XDG_CONFIG_HOME/zerathon/settings.ini"
 mkdir -p "$(dirname "$SETTINGS")"
 # A position where no display is any more: the window opens centred, and the position
 # leaves the file with its first write.
 printf '[window]\nmode = windowed\nsize = 900x700\nposition = 9000,30\nscaling = sharp\n' >"$SETTINGS"
 
 window_size() { xdotool getwindowgeometry "$GAME_WINDOW" | awk '/Geometry:/ {print $2}'; }
-setting() { sed -n "s/^$1 = //p" "$SETTINGS"; }
-wait_for_setting() {
-  local name=$1 want=$2
-  for _ in $(seq 1 40); do
-    [ "$(setting "$name")" = "$want" ] && return 0
-    sleep 0.1
-  done
-  fail "settings.ini has $name = '$(setting "$name")', expected '$want'"
-}
-# The window's close request, then the exit confirmation's check-mark.
-confirm_exit() {
-  request_close
-  click Form2.Picture2
-  expect_exit 0
-}
 
 start_game
 [ "$(window_size)" = 900x700 ] || fail "the window opened at $(window_size), not the kept 900x700"

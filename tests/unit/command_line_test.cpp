@@ -86,6 +86,15 @@ TEST(CommandLine, ChoicesLieOverTheKeptSettingsForOneRun) {
   EXPECT_EQ(run({"--window-size", "800x600", "--fullscreen"}),
             (WindowSettings{.fullscreen = true, .width = 800, .height = 600, .position = Point{3, 4}}));
   EXPECT_EQ(run({"--scaling", "integer"}).scaling, ScalingMode::Integer);
+  // A kept maximised window: --windowed and a size ask for a plain window, --fullscreen
+  // keeps it maximised under the full screen.
+  const WindowSettings maximised{.maximised = true, .width = 900, .height = 700};
+  const auto over_maximised = [&](std::vector<std::string_view> arguments) {
+    return SettingsForRun(maximised, ParseCommandLine(arguments));
+  };
+  EXPECT_FALSE(over_maximised({"--windowed"}).maximised);
+  EXPECT_FALSE(over_maximised({"--window-size", "800x600"}).maximised);
+  EXPECT_TRUE(over_maximised({"--fullscreen"}).maximised);
 }
 
 TEST(CommandLine, UsageNamesEveryOptionAndVersionTheGame) {

@@ -28,6 +28,7 @@ TEST(SettingsText, ReadsWhatItWritesAndToleratesTheUsualSpellings) {
       WindowSettings{.fullscreen = true, .width = 1600, .height = 900, .position = Point{-1280, 40},
                      .scaling = ScalingMode::Integer},
       Windowed(256, 192, Point{0, 0}),
+      WindowSettings{.maximised = true, .width = 800, .height = 600, .position = Point{20, 10}},
   };
   for (const WindowSettings& settings : kept) {
     const SettingsRead read = ParseSettings(SettingsText(settings));
@@ -55,7 +56,7 @@ TEST(SettingsText, EditedFilesKeepEveryGoodSettingAndTellWhatWasSkipped) {
       {"", WindowSettings{}, ""},
       // Bad values of known settings.
       {"size = 800x600\nmode = sideways\n", Windowed(800, 600),
-       "line 2: \"sideways\" is not a mode (fullscreen or windowed); it is at its default"},
+       "line 2: \"sideways\" is not a mode (fullscreen, maximised or windowed); it is at its default"},
       {"size = 800x600\nsize = huge\n", WindowSettings{},
        "line 2: \"huge\" is not a size (WIDTHxHEIGHT, at least 256x192); it is at its default"},
       {"size = 100x100\n", WindowSettings{},
@@ -72,7 +73,7 @@ TEST(SettingsText, EditedFilesKeepEveryGoodSettingAndTellWhatWasSkipped) {
       {"scaling = Sharp\nmode = x\n", WindowSettings{},
        "line 1: \"Sharp\" is not a scaling (sharp or integer); it is at its default (and 1 more)"},
       {"mode = # fullscreen\nsize = 800x600\n", Windowed(800, 600),
-       "line 1: \"\" is not a mode (fullscreen or windowed); it is at its default"},
+       "line 1: \"\" is not a mode (fullscreen, maximised or windowed); it is at its default"},
       // Lines the game does not know are skipped; the rest of the file holds.
       {"colour = red\nsize = 800x600\n", Windowed(800, 600), "line 1: no setting is called \"colour\"; it is ignored"},
       {"size = 800x600\nfullscreen\nmode = fullscreen\n", full_800,
@@ -87,6 +88,7 @@ TEST(SettingsText, EditedFilesKeepEveryGoodSettingAndTellWhatWasSkipped) {
       {"\xEF\xBB\xBFsize = 800x600", Windowed(800, 600), ""},
       {"# mine\n[window]  # the window\nmode = fullscreen   # or windowed\r\nsize=800x600;the size\n; size = 1x1\n",
        full_800, ""},
+      {"mode = maximised\nsize = 800x600\n", WindowSettings{.maximised = true, .width = 800, .height = 600}, ""},
   };
   for (const Case& c : cases) {
     const SettingsRead read = ParseSettings(c.text);
@@ -130,7 +132,7 @@ TEST(SettingsText, WhatIsWrittenIsAlwaysReadBackWithinTheLimits) {
 TEST(SettingsText, AHugeValueIsShownShortInItsLine) {
   const SettingsRead read = ParseSettings("mode = " + std::string(100000, 'x'));
   ASSERT_TRUE(read.problem);
-  EXPECT_LT(read.problem->size(), 120u);
+  EXPECT_LT(read.problem->size(), 140u);
   EXPECT_EQ(read.settings, WindowSettings{});
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+// Where frames are drawn and how they reach the window: the window's own surface, or a
+// canvas of ours shown through an SDL renderer at the output's full pixel size. It
+// decides nothing about what is drawn.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "app/sdl/window_output.h"
+#include "framework/geometry.h"
+
+namespace zerathon::sdl {
+
+class DrawingTarget {
+ public:
+  virtual ~DrawingTarget() = default;
+  // The surface to draw the next frame on, the size of the window's output in device
+  // pixels, with `output` set to that output; nullptr when there is nothing to draw on
+  // now. The same surface comes back, holding the last frame, while the output keeps
+  // its size.
+  virtual SDL_Surface* Frame(WindowOutput& output) = 0;
+  // Shows the frame drawn; `changed` (device pixels) is where it differs from the last.
+  virtual void Show(const Rect& changed) = 0;
+};
+
+// Opens the target fit for the window on `driver`: the window surface on X11, where it
+// is the window's framebuffer at its pixel size; a renderer where the window has more
+// pixels than screen units (HiDPI), on Wayland, and where the window has no surface.
+// ZERATHON_PRESENTATION=renderer or =surface chooses one (for measuring and testing).
+// Throws std::runtime_error saying why, and on which driver, when neither can draw.
+std::unique_ptr<DrawingTarget> OpenDrawingTarget(SDL_Window* window, const std::string& driver);
+
+}  // namespace zerathon::sdl

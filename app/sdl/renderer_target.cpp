@@ -1,0 +1,83 @@
+#include "app/sdl/renderer_target.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "app/sdl/bench_probe.h"
+
+namespace zerathon::sdl {
+namespace {
+
+// The canvas's format: 32 bits with no alpha, which every renderer takes as it is.
+constexpr Uint32 kCanvasFormat = SDL_PIXELFORMAT_RGB888;
+// The store grows in steps, so resizing a window by hand does not reallocate it at
+// every step.
+constexpr int kGrowthStep = 256;
+
+int RoundUp(int n) { return (n + kGrowthStep - 1) / kGrowthStep * kGrowthStep; }
+
+}  // namespace
+
+RendererTarget::RendererTarget(SDL_Window* window) : window_(window) {
+  // Any renderer: the GPU's where there is one, else SDL's software renderer.
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) throw std::runtime_error(SDL_GetError());
+  SDL_RendererInfo info{};
+  probe::PresentationPath(SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "renderer");
+}
+
+RendererTarget::~RendererTarget() {
+  if (view_ != nullptr) SDL_FreeSurface(view_);
+  if (store_ != nullptr) SDL_FreeSurface(store_);
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  SDL_DestroyRenderer(renderer_);
+}
+
+bool RendererTarget::Reserve(int width, int height) {
+  if (store_ != nullptr && store_->w >= width && store_->h >= height) return true;
+  const int w = RoundUp(std::max(width, store_ != nullptr ? store_->w : 0));
+  const int h = RoundUp(std::max(height, store_ != nullptr ? store_->h : 0));
+  SDL_Surface* store = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kCanvasFormat);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, kCanvasFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (store == nullptr || texture == nullptr) {
+    if (store != nullptr) SDL_FreeSurface(store);
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    return false;
+  }
+  if (store_ != nullptr) SDL_FreeSurface(store_);
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  store_ = store;
+  texture_ = texture;
+  return true;
+}
+
+SDL_Surface* RendererTarget::Frame(WindowOutput& output) {
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return nullptr;
+  if (view_ != nullptr && view_->w == width && view_->h == height) {
+    output = MeasureOutput(window_, width, height);
+    return view_;
+  }
+  if (!Reserve(width, height)) return nullptr;
+  if (view_ != nullptr) SDL_FreeSurface(view_);
+  // A view of the store's top-left part, sharing its pixels: a new size costs no
+  // allocation and no clearing while the store is large enough.
+  view_ = SDL_CreateRGBSurfaceWithFormatFrom(store_->pixels, width, height, 32, store_->pitch, kCanvasFormat);
+  if (view_ == nullptr) return nullptr;
+  output = MeasureOutput(window_, width, height);
+  return view_;
+}
+
+void RendererTarget::Show(const Rect& changed) {
+  const SDL_Rect part{changed.left, changed.top, changed.width, changed.height};
+  const auto* pixels = static_cast<const Uint8*>(view_->pixels) + part.y * view_->pitch + part.x * 4;
+  SDL_UpdateTexture(texture_, &part, pixels, view_->pitch);
+  // The renderer's back buffer holds nothing worth keeping: the whole output is copied.
+  const SDL_Rect whole{0, 0, view_->w, view_->h};
+  SDL_RenderCopy(renderer_, texture_, &whole, &whole);
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace zerathon::sdl
