@@ -232,6 +232,16 @@ TEST_F(ScreenRuntime, ClickingATextEntryPlacesTheCaret) {
   EXPECT_EQ(screens.Text({Form3, "Text1"}), "abcXdef");
 }
 
+TEST_F(ScreenRuntime, AClickInsideAFlagPutsTheCaretBeforeIt) {
+  screens.Show(Form3);
+  screens.SetText({Form3, "Text1"}, "a\U0001F1E9\U0001F1EAb");
+  const Screen* form3 = screens.FindScreen(Form3);
+  // 10 px a code point: 21 px into the box lies between the flag's two halves.
+  screens.Click({form3->origin.x + 10 + 21, form3->origin.y + 40});
+  screens.TypeText("X");
+  EXPECT_EQ(screens.Text({Form3, "Text1"}), "aX\U0001F1E9\U0001F1EAb");
+}
+
 TEST_F(ScreenRuntime, LongTextScrollsSideways) {
   screens.Show(Form3);
   screens.ClickElement({Form3, "Text1"});
