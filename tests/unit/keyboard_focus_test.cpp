@@ -8,6 +8,7 @@
 
 #include "campaign/campaign_state.h"
 #include "campaign/command_screen.h"
+#include "campaign/ship_movement.h"
 #include "framework/keyboard_focus.h"
 #include "frontend/setup_screens.h"
 #include "frontend/title_screens.h"
@@ -62,6 +63,10 @@ TEST_F(KeyboardFocus, KeySequencesOnEachKindOfScreen) {
       {"setup: Tab, Tab to the check-mark", Form3, {Tab, Tab}, std::nullopt, ConfirmSetupButton},
       {"setup: Shift+Tab to the no-entry sign", Form3, {ShiftTab}, std::nullopt, CancelSetupButton},
       {"setup: Escape cancels", Form3, {Escape}, CancelSetupButton, std::nullopt},
+      // The destination prompt: its sector entry has the focus from the start.
+      {"destination: Enter in the entry moves", Form14, {Enter}, campaign::ConfirmMoveButton, std::nullopt},
+      {"destination: Escape cancels", Form14, {Escape}, campaign::CancelMoveButton, std::nullopt},
+      {"destination: Shift+Tab to the no-entry sign", Form14, {ShiftTab}, std::nullopt, campaign::CancelMoveButton},
       // A picture to choose and a way back.
       {"empire: Escape goes back", Form4, {Escape}, BackToSetupButton, std::nullopt},
       {"empire: Tab to the Accord", Form4, {Tab}, std::nullopt, AccordPicture},
