@@ -17,6 +17,8 @@ namespace zerathon {
 
 ScreenCatalog GatherGameScreens() {
   ScreenCatalog catalog(&assets::FindPicture);
+  // Every pop-up confirms with a check-mark and cancels with a no-entry sign.
+  catalog.SetDialogButtons({.confirm = "check_mark", .cancel = "no_entry"});
   campaign::AddPictureStores(catalog);
   frontend::AddTitleScreens(catalog);
   frontend::AddSetupScreens(catalog);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/keyboard_focus.h"
 #include "framework/picture.h"
 #include "framework/screen_layout.h"
 
@@ -20,6 +21,10 @@ class ScreenCatalog {
   // screen already defined is noted and left out.
   void Add(ScreenLayout layout, std::source_location where = std::source_location::current());
   const ScreenLayout* Find(ScreenId id) const;
+  // The pictures of the buttons that Enter in a text entry and Escape press on a screen
+  // that has them; without them those keys press nothing.
+  void SetDialogButtons(DialogButtonPictures pictures) { dialog_buttons_ = pictures; }
+  const DialogButtonPictures& DialogButtons() const { return dialog_buttons_; }
   // The picture of that name, or nullptr.
   const Picture* FindPicture(std::string_view name) const { return pictures_ != nullptr ? pictures_(name) : nullptr; }
   // The highest screen number defined; 0 for an empty catalogue.
@@ -32,6 +37,7 @@ class ScreenCatalog {
 
  private:
   PictureLookup pictures_ = nullptr;
+  DialogButtonPictures dialog_buttons_;
   std::vector<std::unique_ptr<ScreenLayout>> layouts_;  // by screen number
   std::vector<std::string> problems_;
 };

@@ -32,8 +32,19 @@ void RouteKey(const SDL_KeyboardEvent& key, ScreenManager& screens) {
       if (ctrl) {
         screens.SwitchScreen((key.keysym.mod & KMOD_SHIFT) != 0);
       } else {
-        screens.MoveFocus((key.keysym.mod & KMOD_SHIFT) != 0 ? FocusKey::ShiftTab : FocusKey::Tab);
+        screens.PressFocusKey((key.keysym.mod & KMOD_SHIFT) != 0 ? FocusKey::ShiftTab : FocusKey::Tab);
       }
+      return;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+    case SDLK_ESCAPE:
+      // Plain or with Shift (the window system owns the other combinations), and once
+      // per press: a held key does not press a button again and again.
+      if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0 || key.repeat != 0) return;
+      screens.PressFocusKey(key.keysym.sym == SDLK_ESCAPE ? FocusKey::Escape
+                            : key.keysym.sym == SDLK_SPACE ? FocusKey::Space
+                                                           : FocusKey::Enter);
       return;
     case SDLK_F6:
       screens.SwitchScreen((key.keysym.mod & KMOD_SHIFT) != 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/sdl/focus_ring.h"
 #include "assets/picture_catalog.h"
 #include "framework/stacking.h"
 
@@ -108,6 +109,7 @@ void ScreenRenderer::Draw(const ScreenManager& screens, bool caret_visible, SDL_
     const Rect overlap = Intersection(screen->Bounds(), region_);
     if (overlap.width > 0 && overlap.height > 0) DrawScreen(*screen, caret_entry);
   }
+  if (const auto ring = screens.FocusRingToDraw()) DrawFocusRing(target_, projection_, *ring, region_);
   SDL_SetClipRect(target_, nullptr);
   target_ = nullptr;
 }

@@ -29,6 +29,10 @@ std::string Escaped(const char* text) {
   return out;
 }
 
+std::string FullName(const ElementRef& element) {
+  return ScreenName(element.screen) + "." + std::string(element.element);
+}
+
 }  // namespace
 
 TestEvents::TestEvents() {
@@ -50,13 +54,16 @@ void TestEvents::Handled(const SDL_Event& event, ScreenManager& screens) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
       if (const std::optional<ElementRef> clicked = screens.TakeClicked()) {
-        pending_ += "click " + ScreenName(clicked->screen) + "." + std::string(clicked->element) + "\n";
+        pending_ += "click " + FullName(*clicked) + "\n";
       } else {
         pending_ += "click none\n";
       }
       return;
     case SDL_KEYDOWN:
       pending_ += std::string("key ") + SDL_GetKeyName(event.key.keysym.sym) + "\n";
+      if (const std::optional<ElementRef> pressed = screens.TakeClicked()) {
+        pending_ += "activate " + FullName(*pressed) + "\n";
+      }
       return;
     case SDL_TEXTINPUT:
       pending_ += "text " + Escaped(event.text.text) + "\n";

@@ -231,11 +231,16 @@ send_click() {
 # The same, first waiting out the double-click time after a click near there, so that
 # the two stay separate clicks.
 click_window() {
+  wait_out_double_click "$1" "$2"
+  send_click "$1" "$2"
+}
+
+# Waits until a press at window x y can no longer pair with the last click.
+wait_out_double_click() {
   if too_close "$1" "$2"; then
     local us=$((DOUBLE_CLICK_GAP_US - ($(now_us) - LAST_CLICK_US)))
     ((us <= 0)) || nap "$((us / 1000000)).$(printf '%06d' $((us % 1000000)))"
   fi
-  send_click "$1" "$2"
 }
 
 # Clicks an element by name (Form5.Label34) and checks that the game took the click on
@@ -280,6 +285,25 @@ quick_click() {
   [ "$EVENT" = "click $1" ] || fail "the quick click on $1 reached ${EVENT#click } instead"
   local gap=$((LAST_SENT_US - previous))
   ((gap < DOUBLE_CLICK_TIME_MS * 1000)) || fail "the quick click on $1 came $((gap / 1000)) ms after the last"
+}
+
+# Double-clicks an element at its centre, the two presses 80 ms apart, and checks that
+# the game took the first as a click on it and the second as the other half of a double
+# click, which clicks nothing.
+double_click() {
+  locate "$1"
+  local x=$WIN_X y=$WIN_Y
+  wait_out_double_click "$x" "$y"
+  expect_running "before a double click on $1"
+  LAST_SENT_US=$(now_us)
+  xdotool mousemove --window "$GAME_WINDOW" "$x" "$y" click --repeat 2 --delay 80 1 ||
+    fail "xdotool could not double-click at $x,$y"
+  LAST_PRESS="$x $y"
+  await_event '^click '
+  [ "$EVENT" = "click $1" ] || fail "the double click's first press on $1 reached ${EVENT#click } instead"
+  await_event '^click '
+  [ "$EVENT" = "click none" ] || fail "the double click's second press on $1 clicked ${EVENT#click }"
+  LAST_CLICK_US=$(now_us)
 }
 
 # Types text into the focused window (synthetic events with --window are ignored) and

@@ -222,14 +222,26 @@ TEST_F(ScreenRuntime, FocusFollowsTheFocusOrderAndTypingGoesToTheFrontScreen) {
   EXPECT_EQ(screens.Text({Form3, "Text1"}), "ab");
 }
 
+// 10 px a code point; each click lands some pixels into the box, then "X" is typed.
 TEST_F(ScreenRuntime, ClickingATextEntryPlacesTheCaret) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int x;
+    std::string typed;
+  };
+  const Case cases[] = {
+      {"after the third letter", "abcdef", 31, "abcXdef"},
+      {"between a flag's two halves: before the flag", "a\U0001F1E9\U0001F1EAb", 21, "aX\U0001F1E9\U0001F1EAb"},
+  };
   screens.Show(Form3);
-  screens.SetText({Form3, "Text1"}, "abcdef");
   const Screen* form3 = screens.FindScreen(Form3);
-  // 10 px a character: a click 31 px into the box lands after "abc".
-  screens.Click({form3->origin.x + 10 + 31, form3->origin.y + 40});
-  screens.TypeText("X");
-  EXPECT_EQ(screens.Text({Form3, "Text1"}), "abcXdef");
+  for (const Case& c : cases) {
+    screens.SetText({Form3, "Text1"}, c.text);
+    screens.Click({form3->origin.x + 10 + c.x, form3->origin.y + 40});
+    screens.TypeText("X");
+    EXPECT_EQ(screens.Text({Form3, "Text1"}), c.typed) << c.what;
+  }
 }
 
 TEST_F(ScreenRuntime, LongTextScrollsSideways) {
