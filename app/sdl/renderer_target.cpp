@@ -1,6 +1,7 @@
 #include "app/sdl/renderer_target.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -15,7 +16,8 @@ constexpr Uint32 kCanvasFormat = SDL_PIXELFORMAT_RGB888;
 // every step.
 constexpr int kGrowthStep = 256;
 
-int RoundUp(int n) { return (n + kGrowthStep - 1) / kGrowthStep * kGrowthStep; }
+// `n` rounded up to the growth step, but never past `limit` (the renderer's largest texture).
+int RoundUp(int n, int limit) { return std::max(n, std::min(limit, (n + kGrowthStep - 1) / kGrowthStep * kGrowthStep)); }
 
 }  // namespace
 
@@ -24,7 +26,10 @@ RendererTarget::RendererTarget(SDL_Window* window) : window_(window) {
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) throw std::runtime_error(SDL_GetError());
   SDL_RendererInfo info{};
-  probe::PresentationPath(SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "renderer");
+  const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+  probe::PresentationPath(known ? info.name : "renderer");
+  if (known && info.max_texture_width > 0) max_width_ = info.max_texture_width;
+  if (known && info.max_texture_height > 0) max_height_ = info.max_texture_height;
 }
 
 RendererTarget::~RendererTarget() {
@@ -36,8 +41,8 @@ RendererTarget::~RendererTarget() {
 
 bool RendererTarget::Reserve(int width, int height) {
   if (store_ != nullptr && store_->w >= width && store_->h >= height) return true;
-  const int w = RoundUp(std::max(width, store_ != nullptr ? store_->w : 0));
-  const int h = RoundUp(std::max(height, store_ != nullptr ? store_->h : 0));
+  const int w = RoundUp(std::max(width, store_ != nullptr ? store_->w : 0), max_width_);
+  const int h = RoundUp(std::max(height, store_ != nullptr ? store_->h : 0), max_height_);
   SDL_Surface* store = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kCanvasFormat);
   SDL_Texture* texture = SDL_CreateTexture(renderer_, kCanvasFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (store == nullptr || texture == nullptr) {
@@ -60,7 +65,15 @@ SDL_Surface* RendererTarget::Frame(WindowOutput& output) {
     output = MeasureOutput(window_, width, height);
     return view_;
   }
-  if (!Reserve(width, height)) return nullptr;
+  if (!Reserve(width, height)) {
+    // Said once per size: the window stays as it was until it is drawable again.
+    if (refused_width_ != width || refused_height_ != height) {
+      std::fprintf(stderr, "zerathon: the window cannot be drawn at %dx%d pixels: %s\n", width, height, SDL_GetError());
+      refused_width_ = width;
+      refused_height_ = height;
+    }
+    return nullptr;
+  }
   if (view_ != nullptr) SDL_FreeSurface(view_);
   // A view of the store's top-left part, sharing its pixels: a new size costs no
   // allocation and no clearing while the store is large enough.
