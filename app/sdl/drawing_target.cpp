@@ -6,16 +6,19 @@
 
 #include "app/sdl/renderer_target.h"
 #include "app/sdl/surface_target.h"
+#include "app/sdl/x11_shm_target.h"
 
 namespace zerathon::sdl {
 namespace {
 
-enum class TargetKind { Surface, Renderer };
+// The window surface comes in two kinds: SDL's own, made anew at every size, and on X11
+// a shared-memory one of ours that outlives resizes.
+enum class TargetKind { Surface, SdlSurface, Renderer };
 
 TargetKind ChooseTarget(SDL_Window* window, const std::string& driver) {
   const char* forced = std::getenv("ZERATHON_PRESENTATION");
   if (forced != nullptr && std::string_view(forced) == "renderer") return TargetKind::Renderer;
-  if (forced != nullptr && std::string_view(forced) == "surface") return TargetKind::Surface;
+  if (forced != nullptr && std::string_view(forced) == "surface") return TargetKind::SdlSurface;
   int units_w = 0;
   int units_h = 0;
   int pixels_w = 0;
@@ -35,7 +38,10 @@ TargetKind ChooseTarget(SDL_Window* window, const std::string& driver) {
 std::unique_ptr<DrawingTarget> OpenDrawingTarget(SDL_Window* window, const std::string& driver) {
   const TargetKind kind = ChooseTarget(window, driver);
   std::string reason;
-  if (kind == TargetKind::Surface) {
+  if (kind == TargetKind::Surface && driver == "x11") {
+    if (std::unique_ptr<DrawingTarget> shared = OpenX11ShmTarget(window)) return shared;
+  }
+  if (kind != TargetKind::Renderer) {
     try {
       return std::make_unique<SurfaceTarget>(window);
     } catch (const std::runtime_error& e) {

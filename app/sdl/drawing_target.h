@@ -24,10 +24,11 @@ class DrawingTarget {
   virtual void Show(const Rect& changed) = 0;
 };
 
-// Opens the target fit for the window on `driver`: the window surface on X11, where it
-// is the window's framebuffer at its pixel size; a renderer where the window has more
-// pixels than screen units (HiDPI), on Wayland, and where the window has no surface.
-// ZERATHON_PRESENTATION=renderer or =surface chooses one (for measuring and testing).
+// Opens the target fit for the window on `driver`: on X11 memory shared with the X
+// server (or else SDL's window surface), which is the window's framebuffer at its pixel
+// size; a renderer where the window has more pixels than screen units (HiDPI), on
+// Wayland, and where the window has no surface. ZERATHON_PRESENTATION=renderer or
+// =surface (SDL's window surface) chooses one, for measuring and testing.
 // Throws std::runtime_error saying why, and on which driver, when neither can draw.
 std::unique_ptr<DrawingTarget> OpenDrawingTarget(SDL_Window* window, const std::string& driver);
 

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The renderer path, which the game takes on Wayland and on HiDPI outputs, forced here
-# in Xvfb: through a menu opened (only its part redrawn), a resize, a new screen and
-# typing, every pixel of the window is the one the window-surface path draws.
+# The three ways frames reach the window draw alike: the renderer path, which the game
+# takes on Wayland and on HiDPI outputs (forced here in Xvfb), and SDL's window surface
+# give, through a menu opened (only its part redrawn), a resize, a new screen and
+# typing, every pixel as the X11 path's shared memory does.
 source "${E2E_LIB:?}"
 source "$(dirname "${BASH_SOURCE[0]}")/campaign_steps.sh"
 
 # Plays the same steps drawn by one path; SHOT is the last screenshot.
 play_through() {
-  export ZERATHON_PRESENTATION=$1
+  if [ "$1" = default ]; then unset ZERATHON_PRESENTATION; else export ZERATHON_PRESENTATION=$1; fi
   start_game
   expect_title_screen
   click Form1.Picture1        # the game menu over the title: only its part is drawn
@@ -22,10 +23,11 @@ play_through() {
   unset ZERATHON_PRESENTATION
 }
 
-play_through renderer
-renderer=$SHOT
-play_through surface
-surface=$SHOT
-differing=$(compare -metric AE "$renderer" "$surface" null: 2>&1 || true)
-[ "$differing" = "0" ] || fail "the renderer path draws $differing pixels otherwise than the window surface"
-echo "renderer path equals the window surface: ok"
+play_through default
+shared=$SHOT
+for path in renderer surface; do
+  play_through $path
+  differing=$(compare -metric AE "$shared" "$SHOT" null: 2>&1 || true)
+  [ "$differing" = "0" ] || fail "the $path path draws $differing pixels otherwise than the shared memory"
+done
+echo "renderer path, window surface and shared memory draw alike: ok"
