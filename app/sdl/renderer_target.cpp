@@ -6,18 +6,13 @@
 #include <string>
 
 #include "app/sdl/bench_probe.h"
+#include "app/sdl/canvas_growth.h"
 
 namespace zerathon::sdl {
 namespace {
 
 // The canvas's format: 32 bits with no alpha, which every renderer takes as it is.
 constexpr Uint32 kCanvasFormat = SDL_PIXELFORMAT_RGB888;
-// The store grows in steps, so resizing a window by hand does not reallocate it at
-// every step.
-constexpr int kGrowthStep = 256;
-
-// `n` rounded up to the growth step, but never past `limit` (the renderer's largest texture).
-int RoundUp(int n, int limit) { return std::max(n, std::min(limit, (n + kGrowthStep - 1) / kGrowthStep * kGrowthStep)); }
 
 }  // namespace
 
@@ -41,8 +36,8 @@ RendererTarget::~RendererTarget() {
 
 bool RendererTarget::Reserve(int width, int height) {
   if (store_ != nullptr && store_->w >= width && store_->h >= height) return true;
-  const int w = RoundUp(std::max(width, store_ != nullptr ? store_->w : 0), max_width_);
-  const int h = RoundUp(std::max(height, store_ != nullptr ? store_->h : 0), max_height_);
+  const int w = GrownSide(width, store_ != nullptr ? store_->w : 0, max_width_);
+  const int h = GrownSide(height, store_ != nullptr ? store_->h : 0, max_height_);
   SDL_Surface* store = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kCanvasFormat);
   SDL_Texture* texture = SDL_CreateTexture(renderer_, kCanvasFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (store == nullptr || texture == nullptr) {

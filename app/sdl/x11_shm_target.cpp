@@ -1,7 +1,5 @@
 #include "app/sdl/x11_shm_target.h"
 
-#include "app/sdl/bench_probe.h"
-
 #include <SDL_syswm.h>
 
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -18,16 +16,13 @@
 #include <utility>
 #endif
 
+#include "app/sdl/bench_probe.h"
+#include "app/sdl/canvas_growth.h"
+
 namespace zerathon::sdl {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
-
-// The store grows in steps, so resizing a window by hand does not make a new segment at
-// every step.
-constexpr int kGrowthStep = 256;
-
-int RoundUp(int n) { return (n + kGrowthStep - 1) / kGrowthStep * kGrowthStep; }
 
 // Set by the X error handler while a segment is being attached.
 bool attach_failed = false;
@@ -82,8 +77,8 @@ class X11ShmTarget : public DrawingTarget {
  private:
   bool Reserve(int width, int height) {
     if (image_ != nullptr && image_->width >= width && image_->height >= height) return true;
-    const int w = RoundUp(std::max(width, image_ != nullptr ? image_->width : 0));
-    const int h = RoundUp(std::max(height, image_ != nullptr ? image_->height : 0));
+    const int w = GrownSide(width, image_ != nullptr ? image_->width : 0);
+    const int h = GrownSide(height, image_ != nullptr ? image_->height : 0);
     // The image keeps the address of its segment's record: it lives on the heap as long
     // as the image does.
     auto info = std::make_unique<XShmSegmentInfo>();

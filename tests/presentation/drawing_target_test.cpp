@@ -4,6 +4,7 @@
 // force.
 #include <gtest/gtest.h>
 
+#include "app/sdl/canvas_growth.h"
 #include "app/sdl/drawing_target.h"
 
 namespace zerathon::sdl {
@@ -32,6 +33,21 @@ TEST(DrawingTarget, EachDesktopGetsTheWayThatReachesAllItsPixels) {
   for (const Case& c : cases) {
     EXPECT_EQ(ChooseTargetKind(c.driver, c.hidpi, c.forced), c.kind)
         << c.driver << (c.hidpi ? " at HiDPI" : "") << " forced '" << c.forced << "'";
+  }
+}
+
+// A canvas kept across resizes never shrinks, grows in steps, and stays within what the
+// drawing system takes unless the window itself is larger.
+TEST(DrawingTarget, KeptCanvasesGrowInStepsAndNeverShrink) {
+  struct Case {
+    int needed, had, limit, side;
+  };
+  const Case cases[] = {
+      {1024, 0, 1 << 30, 1024}, {1025, 0, 1 << 30, 1280}, {800, 1280, 1 << 30, 1280},
+      {3840, 1280, 1 << 30, 3840}, {4000, 0, 4096, 4096}, {4000, 0, 4001, 4001}, {5000, 0, 4096, 5000},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GrownSide(c.needed, c.had, c.limit), c.side) << c.needed << " after " << c.had << " within " << c.limit;
   }
 }
 
