@@ -23,6 +23,9 @@ class DrawingTarget {
   virtual SDL_Surface* Frame(WindowOutput& output) = 0;
   // Shows the frame drawn; `changed` (device pixels) is where it differs from the last.
   virtual void Show(const Rect& changed) = 0;
+  // The drawing device was reset (its copies of the frames are gone); the next frame is
+  // drawn in full.
+  virtual void DeviceLost() {}
 };
 
 // The ways frames reach a window: memory shared with the X server, kept across resizes;

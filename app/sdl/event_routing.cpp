@@ -95,6 +95,9 @@ void EventRouter::Handle(const SDL_Event& event, ScreenManager& screens) {
       // The renderer's copy of the frame may be gone: it is drawn and sent anew.
       presenter_.MarkAllDirty();
       return;
+    case SDL_RENDER_DEVICE_RESET:
+      presenter_.DeviceLost();
+      return;
     case SDL_KEYDOWN:
       if (RouteKey(event.key, screens, window_)) presenter_.MarkAllDirty();
       return;

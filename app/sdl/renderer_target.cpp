@@ -35,28 +35,36 @@ RendererTarget::~RendererTarget() {
 }
 
 bool RendererTarget::Reserve(int width, int height) {
-  if (store_ != nullptr && store_->w >= width && store_->h >= height) return true;
-  const int w = GrownSide(width, store_ != nullptr ? store_->w : 0, max_width_);
-  const int h = GrownSide(height, store_ != nullptr ? store_->h : 0, max_height_);
-  SDL_Surface* store = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kCanvasFormat);
+  const bool fits = store_ != nullptr && store_->w >= width && store_->h >= height;
+  if (fits && texture_ != nullptr) return true;
+  // A store that fits is kept (a lost texture alone is made again).
+  const int w = fits ? store_->w : GrownSide(width, store_ != nullptr ? store_->w : 0, max_width_);
+  const int h = fits ? store_->h : GrownSide(height, store_ != nullptr ? store_->h : 0, max_height_);
+  SDL_Surface* store = fits ? store_ : SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kCanvasFormat);
   SDL_Texture* texture = SDL_CreateTexture(renderer_, kCanvasFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (store == nullptr || texture == nullptr) {
-    if (store != nullptr) SDL_FreeSurface(store);
+    if (store != nullptr && store != store_) SDL_FreeSurface(store);
     if (texture != nullptr) SDL_DestroyTexture(texture);
     return false;
   }
-  if (store_ != nullptr) SDL_FreeSurface(store_);
+  if (store_ != nullptr && store != store_) SDL_FreeSurface(store_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   store_ = store;
   texture_ = texture;
   return true;
 }
 
+void RendererTarget::DeviceLost() {
+  // The renderer's textures are gone with the device; the canvas is ours and stays.
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+}
+
 SDL_Surface* RendererTarget::Frame(WindowOutput& output) {
   int width = 0;
   int height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return nullptr;
-  if (view_ != nullptr && view_->w == width && view_->h == height) {
+  if (view_ != nullptr && view_->w == width && view_->h == height && texture_ != nullptr) {
     output = MeasureOutput(window_, width, height);
     return view_;
   }

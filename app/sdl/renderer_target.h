@@ -17,6 +17,7 @@ class RendererTarget : public DrawingTarget {
 
   SDL_Surface* Frame(WindowOutput& output) override;
   void Show(const Rect& changed) override;
+  void DeviceLost() override;
 
  private:
   // Makes the canvas and the texture hold at least `width` x `height` pixels.
