@@ -6,28 +6,32 @@
 
 #include "app/sdl/renderer_target.h"
 #include "app/sdl/surface_target.h"
+#include "app/sdl/x11_shm_target.h"
 
 namespace zerathon::sdl {
-namespace {
 
-enum class TargetKind { Surface, Renderer };
+TargetKind ChooseTargetKind(std::string_view driver, bool more_pixels_than_units, std::string_view forced) {
+  if (forced == "renderer") return TargetKind::Renderer;
+  if (forced == "surface") return TargetKind::SdlSurface;
+  // A window surface is as large as the window in screen units, which on a HiDPI
+  // output has fewer pixels than the output: only a renderer reaches them all. On
+  // Wayland SDL has no framebuffer of its own and would emulate one through a
+  // renderer anyway.
+  if (more_pixels_than_units || driver == "wayland") return TargetKind::Renderer;
+  return driver == "x11" ? TargetKind::SharedMemory : TargetKind::SdlSurface;
+}
+
+namespace {
 
 TargetKind ChooseTarget(SDL_Window* window, const std::string& driver) {
   const char* forced = std::getenv("ZERATHON_PRESENTATION");
-  if (forced != nullptr && std::string_view(forced) == "renderer") return TargetKind::Renderer;
-  if (forced != nullptr && std::string_view(forced) == "surface") return TargetKind::Surface;
   int units_w = 0;
   int units_h = 0;
   int pixels_w = 0;
   int pixels_h = 0;
   SDL_GetWindowSize(window, &units_w, &units_h);
   SDL_GetWindowSizeInPixels(window, &pixels_w, &pixels_h);
-  // A window surface is as large as the window in screen units, which on a HiDPI
-  // output has fewer pixels than the output: only a renderer reaches them all. On
-  // Wayland SDL has no framebuffer of its own and would emulate one through a
-  // renderer anyway.
-  if (pixels_w > units_w || pixels_h > units_h || driver == "wayland") return TargetKind::Renderer;
-  return TargetKind::Surface;
+  return ChooseTargetKind(driver, pixels_w > units_w || pixels_h > units_h, forced != nullptr ? forced : "");
 }
 
 }  // namespace
@@ -35,7 +39,10 @@ TargetKind ChooseTarget(SDL_Window* window, const std::string& driver) {
 std::unique_ptr<DrawingTarget> OpenDrawingTarget(SDL_Window* window, const std::string& driver) {
   const TargetKind kind = ChooseTarget(window, driver);
   std::string reason;
-  if (kind == TargetKind::Surface) {
+  if (kind == TargetKind::SharedMemory) {
+    if (std::unique_ptr<DrawingTarget> shared = OpenX11ShmTarget(window)) return shared;
+  }
+  if (kind != TargetKind::Renderer) {
     try {
       return std::make_unique<SurfaceTarget>(window);
     } catch (const std::runtime_error& e) {

@@ -91,6 +91,9 @@ void EventRouter::Handle(const SDL_Event& event, ScreenManager& screens) {
       // The renderer's copy of the frame may be gone: it is drawn and sent anew.
       presenter_.MarkAllDirty();
       return;
+    case SDL_RENDER_DEVICE_RESET:
+      presenter_.DeviceLost();
+      return;
     case SDL_KEYDOWN:
       if (IsFullscreenKey(event.key)) {
         settings_.ToggleFullscreen();

@@ -1,21 +1,18 @@
 #include "app/sdl/renderer_target.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
 #include "app/sdl/bench_probe.h"
+#include "app/sdl/canvas_growth.h"
 
 namespace zerathon::sdl {
 namespace {
 
 // The canvas's format: 32 bits with no alpha, which every renderer takes as it is.
 constexpr Uint32 kCanvasFormat = SDL_PIXELFORMAT_RGB888;
-// The store grows in steps, so resizing a window by hand does not reallocate it at
-// every step.
-constexpr int kGrowthStep = 256;
-
-int RoundUp(int n) { return (n + kGrowthStep - 1) / kGrowthStep * kGrowthStep; }
 
 }  // namespace
 
@@ -24,7 +21,10 @@ RendererTarget::RendererTarget(SDL_Window* window) : window_(window) {
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) throw std::runtime_error(SDL_GetError());
   SDL_RendererInfo info{};
-  probe::PresentationPath(SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "renderer");
+  const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+  probe::PresentationPath(known ? info.name : "renderer");
+  if (known && info.max_texture_width > 0) max_width_ = info.max_texture_width;
+  if (known && info.max_texture_height > 0) max_height_ = info.max_texture_height;
 }
 
 RendererTarget::~RendererTarget() {
@@ -35,32 +35,48 @@ RendererTarget::~RendererTarget() {
 }
 
 bool RendererTarget::Reserve(int width, int height) {
-  if (store_ != nullptr && store_->w >= width && store_->h >= height) return true;
-  const int w = RoundUp(std::max(width, store_ != nullptr ? store_->w : 0));
-  const int h = RoundUp(std::max(height, store_ != nullptr ? store_->h : 0));
-  SDL_Surface* store = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kCanvasFormat);
+  const bool fits = store_ != nullptr && store_->w >= width && store_->h >= height;
+  if (fits && texture_ != nullptr) return true;
+  // A store that fits is kept (a lost texture alone is made again).
+  const int w = fits ? store_->w : GrownSide(width, store_ != nullptr ? store_->w : 0, max_width_);
+  const int h = fits ? store_->h : GrownSide(height, store_ != nullptr ? store_->h : 0, max_height_);
+  SDL_Surface* store = fits ? store_ : SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kCanvasFormat);
   SDL_Texture* texture = SDL_CreateTexture(renderer_, kCanvasFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (store == nullptr || texture == nullptr) {
-    if (store != nullptr) SDL_FreeSurface(store);
+    if (store != nullptr && store != store_) SDL_FreeSurface(store);
     if (texture != nullptr) SDL_DestroyTexture(texture);
     return false;
   }
-  if (store_ != nullptr) SDL_FreeSurface(store_);
+  if (store_ != nullptr && store != store_) SDL_FreeSurface(store_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   store_ = store;
   texture_ = texture;
   return true;
 }
 
+void RendererTarget::DeviceLost() {
+  // The renderer's textures are gone with the device; the canvas is ours and stays.
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+}
+
 SDL_Surface* RendererTarget::Frame(WindowOutput& output) {
   int width = 0;
   int height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return nullptr;
-  if (view_ != nullptr && view_->w == width && view_->h == height) {
+  if (view_ != nullptr && view_->w == width && view_->h == height && texture_ != nullptr) {
     output = MeasureOutput(window_, width, height);
     return view_;
   }
-  if (!Reserve(width, height)) return nullptr;
+  if (!Reserve(width, height)) {
+    // Said once per size: the window stays as it was until it is drawable again.
+    if (refused_width_ != width || refused_height_ != height) {
+      std::fprintf(stderr, "zerathon: the window cannot be drawn at %dx%d pixels: %s\n", width, height, SDL_GetError());
+      refused_width_ = width;
+      refused_height_ = height;
+    }
+    return nullptr;
+  }
   if (view_ != nullptr) SDL_FreeSurface(view_);
   // A view of the store's top-left part, sharing its pixels: a new size costs no
   // allocation and no clearing while the store is large enough.

@@ -17,6 +17,7 @@ class RendererTarget : public DrawingTarget {
 
   SDL_Surface* Frame(WindowOutput& output) override;
   void Show(const Rect& changed) override;
+  void DeviceLost() override;
 
  private:
   // Makes the canvas and the texture hold at least `width` x `height` pixels.
@@ -27,6 +28,10 @@ class RendererTarget : public DrawingTarget {
   SDL_Texture* texture_ = nullptr;
   SDL_Surface* store_ = nullptr;  // the canvas's pixels, as large as the output has been
   SDL_Surface* view_ = nullptr;   // the output's part of the store, drawn on
+  int max_width_ = 1 << 30;       // the renderer's largest texture
+  int max_height_ = 1 << 30;
+  int refused_width_ = 0;          // the last size that could not be drawn
+  int refused_height_ = 0;
 };
 
 }  // namespace zerathon::sdl

@@ -40,12 +40,14 @@ void WindowPresenter::FillBars(SDL_Surface* window) const {
 }
 
 void WindowPresenter::Present(ScreenManager& screens, bool caret) {
+  const WindowOutput before = output_;
   SDL_Surface* window = target_->Frame(output_);
   if (window == nullptr) return;
   const Rect fitted = FitToOutput();
   RedrawCause cause;
   // A new size or surface starts from black bars and draws the whole display again.
-  cause.output_changed = fitted != fitted_ || window != drawn_surface_;
+  cause.output_changed = fitted != fitted_ || window != drawn_surface_ || output_.width != before.width ||
+                         output_.height != before.height;
   cause.window_asked = dirty_;
   cause.changed = screens.TakeDirtyRegion();
   const std::optional<ElementRef> caret_entry = screens.FocusedTextEntry();

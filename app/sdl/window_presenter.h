@@ -27,6 +27,11 @@ class WindowPresenter {
 
   // The whole window must be drawn again at the next frame.
   void MarkAllDirty() { dirty_ = true; }
+  // The drawing device was reset: what it held must be sent again in full.
+  void DeviceLost() {
+    target_->DeviceLost();
+    dirty_ = true;
+  }
   // True when the screens or the window changed since the last frame.
   bool NeedsPresent(const ScreenManager& screens) const { return dirty_ || screens.Revision() != drawn_revision_; }
   // Draws what changed and shows it; `caret` draws the focused entry's caret.
