@@ -20,12 +20,21 @@ class FontMetrics {
   virtual int TextWidth(const FontStyle& font, std::string_view utf8) const = 0;
   // Distance in pixels from one line's top to the next.
   virtual int LineHeight(const FontStyle& font) const = 0;
+  // Width of a run drawn to fit `room` pixels. Faces opened at a window's scale can
+  // come out a little wider than the scale, by rounding; they are then set narrower
+  // across until the run fits. By default, and where nothing narrower fits, the plain
+  // width.
+  virtual int FittedWidth(const FontStyle& font, std::string_view utf8, int room) const {
+    (void)room;
+    return TextWidth(font, utf8);
+  }
 };
 
 struct TextLine {
-  std::string_view text;  // a view into the caption, blanks included
-  int x = 0;              // offset from the box's left edge
-  int y = 0;              // offset from the box's top edge
+  std::string_view text;   // a view into the caption, blanks included
+  int x = 0;               // offset from the box's left edge
+  int y = 0;               // offset from the box's top edge
+  std::string_view uncut;  // the line as broken, before `text` was cut at the box's edge
 };
 
 // Lines of `caption` that start inside a box of `width` x `height`: lines below the
