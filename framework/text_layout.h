@@ -3,6 +3,7 @@
 // rule (blanks measured like characters, so a long run of them pushes the next word
 // onto a new line; leading blanks indent; words never split) and places each line.
 // It measures through FontMetrics and draws nothing.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,18 @@ class FontMetrics {
   virtual int FittedWidth(const FontStyle& font, std::string_view utf8, int room) const {
     (void)room;
     return TextWidth(font, utf8);
+  }
+  // Where the caret before byte `at` of a line is drawn, in pixels from the line's left
+  // edge: just after the character before it, on the side that character reads towards
+  // (left of it in right-to-left text). By default every line reads left to right.
+  virtual int CaretX(const FontStyle& font, std::string_view line, std::size_t at) const {
+    return TextWidth(font, line.substr(0, at));
+  }
+  // Whether a line is drawn in the order of its characters throughout.
+  virtual bool DrawnInOrder(const FontStyle& font, std::string_view line) const {
+    (void)font;
+    (void)line;
+    return true;
   }
 };
 

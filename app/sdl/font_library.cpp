@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "app/sdl/bidi_runs.h"
+
 namespace zerathon::sdl {
 namespace {
 
@@ -97,9 +99,10 @@ void FitAscent(TTF_Font* face, int em, int ascent, FaceScale size) {
   while (em > 1 && ResizeFace(face, em, size) && TTF_FontAscent(face) > ascent) --em;
 }
 
-// A face is shared by runs of several scripts: each run says its own.
+// A face is shared by runs of several scripts and directions: each run says its own.
 void ShapeAs(TTF_Font* face, const FaceRun& run) {
   TTF_SetFontScriptName(face, run.script != nullptr ? run.script : kNoScript);
+  TTF_SetFontDirection(face, run.right_to_left ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
 }
 
 SDL_Surface* RenderRun(TTF_Font* face, const FaceRun& run, SDL_Color color) {
@@ -168,8 +171,12 @@ FallbackFaces& FontLibrary::Fallbacks(const FontStyle& font) {
 std::vector<std::pair<std::string_view, TTF_Font*>> FontLibrary::DrawnRuns(const FontStyle& font,
                                                                          std::string_view utf8) {
   std::vector<std::pair<std::string_view, TTF_Font*>> drawn;
-  for (const FaceRun& run : Fallbacks(font).Split(utf8)) drawn.emplace_back(run.text, OpenFace(font, run.face));
+  for (const FaceRun& run : Runs(font, utf8)) drawn.emplace_back(run.text, OpenFace(font, run.face));
   return drawn;
+}
+
+std::vector<FaceRun> FontLibrary::Runs(const FontStyle& font, std::string_view utf8) {
+  return VisualRuns(utf8, Fallbacks(font).Split(utf8));
 }
 
 TTF_Font* FontLibrary::OpenFace(const FontStyle& font, int face, FaceScale size) {
@@ -235,7 +242,7 @@ SDL_Surface* FontLibrary::RenderLine(const FontStyle& font, std::string_view utf
   if (utf8.empty()) return nullptr;
   const SDL_Color color{RedOf(fore), GreenOf(fore), BlueOf(fore), 255};
   const FaceScale size = FittingScale(font, utf8, scale, room);
-  const std::vector<FaceRun> runs = Fallbacks(font).Split(utf8);
+  const std::vector<FaceRun> runs = Runs(font, utf8);
   if (runs.size() == 1 && runs[0].face == 0) return RenderRun(Open(font, size), runs[0], color);
   return RenderRuns(font, runs, color, size);
 }
@@ -281,8 +288,34 @@ int FontLibrary::TextWidth(const FontStyle& font, std::string_view utf8) const {
 int FontLibrary::TextWidth(const FontStyle& font, std::string_view utf8, FaceScale size) {
   if (utf8.empty()) return 0;
   int width = 0;
-  for (const FaceRun& run : Fallbacks(font).Split(utf8)) width += RunWidth(OpenFace(font, run.face, size), run);
+  for (const FaceRun& run : Runs(font, utf8)) width += RunWidth(OpenFace(font, run.face, size), run);
   return width;
+}
+
+int FontLibrary::CaretX(const FontStyle& font, std::string_view line, std::size_t at) const {
+  if (!MayHoldRightToLeft(line)) return TextWidth(font, line.substr(0, at));
+  auto* self = const_cast<FontLibrary*>(this);  // opening a face is caching, not a change
+  int x = 0;
+  for (const FaceRun& run : self->Runs(font, line)) {
+    const auto start = static_cast<std::size_t>(run.text.data() - line.data());
+    TTF_Font* face = self->OpenFace(font, run.face);
+    const int width = RunWidth(face, run);
+    // The run of the character before the caret; at the start, of the first character.
+    if (at == 0 ? start == 0 : (start < at && at <= start + run.text.size())) {
+      FaceRun before = run;
+      before.text = run.text.substr(0, at - start);
+      const int into = before.text.empty() ? 0 : RunWidth(face, before);
+      return run.right_to_left ? x + width - into : x + into;
+    }
+    x += width;
+  }
+  return x;
+}
+
+bool FontLibrary::DrawnInOrder(const FontStyle& font, std::string_view line) const {
+  if (!MayHoldRightToLeft(line)) return true;
+  const auto runs = const_cast<FontLibrary*>(this)->Runs(font, line);
+  return std::none_of(runs.begin(), runs.end(), [](const FaceRun& run) { return run.right_to_left; });
 }
 
 FaceScale FontLibrary::FittingScale(const FontStyle& font, std::string_view utf8, double scale, int room) {

@@ -49,13 +49,16 @@ class FontLibrary : public FontMetrics {
   // One line of text drawn in the font and colour, on a transparent surface as wide
   // as the text; null for an empty line or when the face cannot draw it. The caller
   // frees it. Every piece of text the game shows goes through here. Characters the
-  // family's face lacks are drawn by a face that has them, on the same baseline. With
+  // family's face lacks are drawn by a face that has them, on the same baseline; right-
+// to-left text reads right to left, its letters joined as its script joins them. With
   // a `room` (device pixels), a line the scaled faces draw wider is set narrower to fit.
   SDL_Surface* RenderLine(const FontStyle& font, std::string_view utf8, Color fore, double scale = 1.0,
                           int room = 0);
 
   int TextWidth(const FontStyle& font, std::string_view utf8) const override;
   int LineHeight(const FontStyle& font) const override;
+  int CaretX(const FontStyle& font, std::string_view line, std::size_t at) const override;
+  bool DrawnInOrder(const FontStyle& font, std::string_view line) const override;
   // The same in the faces opened at `size`, in device pixels.
   int TextWidth(const FontStyle& font, std::string_view utf8, FaceScale size);
   // How narrow a line must be set at `scale` to fit `room` device pixels: 0 when its
@@ -72,6 +75,9 @@ class FontLibrary : public FontMetrics {
   // Both found once per family, from the first font of it asked for.
   std::pair<std::string, int> Match(const FontStyle& font);
   FallbackFaces& Fallbacks(const FontStyle& font);
+  // The runs of a line in the order drawn, left to right, each in one face, script and
+  // direction.
+  std::vector<FaceRun> Runs(const FontStyle& font, std::string_view utf8);
   // The family's own face (0) or one of its fallback faces, at the font's size.
   TTF_Font* OpenFace(const FontStyle& font, int face, FaceScale size = {});
   SDL_Surface* RenderRuns(const FontStyle& font, const std::vector<FaceRun>& runs, SDL_Color color, FaceScale size);
