@@ -293,12 +293,16 @@ int FontLibrary::TextWidth(const FontStyle& font, std::string_view utf8, FaceSca
 }
 
 int FontLibrary::CaretX(const FontStyle& font, std::string_view line, std::size_t at) const {
-  if (!MayHoldRightToLeft(line)) return TextWidth(font, line.substr(0, at));
   auto* self = const_cast<FontLibrary*>(this);  // opening a face is caching, not a change
+  return self->CaretX(font, line, at, FaceScale{});
+}
+
+int FontLibrary::CaretX(const FontStyle& font, std::string_view line, std::size_t at, FaceScale size) {
+  if (!MayHoldRightToLeft(line)) return TextWidth(font, line.substr(0, at), size);
   int x = 0;
-  for (const FaceRun& run : self->Runs(font, line)) {
+  for (const FaceRun& run : Runs(font, line)) {
     const auto start = static_cast<std::size_t>(run.text.data() - line.data());
-    TTF_Font* face = self->OpenFace(font, run.face);
+    TTF_Font* face = OpenFace(font, run.face, size);
     const int width = RunWidth(face, run);
     // The run of the character before the caret; at the start, of the first character.
     if (at == 0 ? start == 0 : (start < at && at <= start + run.text.size())) {

@@ -61,6 +61,7 @@ class FontLibrary : public FontMetrics {
   bool DrawnInOrder(const FontStyle& font, std::string_view line) const override;
   // The same in the faces opened at `size`, in device pixels.
   int TextWidth(const FontStyle& font, std::string_view utf8, FaceScale size);
+  int CaretX(const FontStyle& font, std::string_view line, std::size_t at, FaceScale size);
   // How narrow a line must be set at `scale` to fit `room` device pixels: 0 when its
   // plain face fits (or at the display's own size, where the layout made it fit).
   FaceScale FittingScale(const FontStyle& font, std::string_view utf8, double scale, int room);
@@ -104,6 +105,9 @@ class ScaledFaces : public FontMetrics {
   int LineHeight(const FontStyle& font) const override;
   int FittedWidth(const FontStyle& font, std::string_view utf8, int room) const override {
     return fonts_.TextWidth(font, utf8, fonts_.FittingScale(font, utf8, scale_, room));
+  }
+  int CaretX(const FontStyle& font, std::string_view line, std::size_t at) const override {
+    return fonts_.CaretX(font, line, at, FaceScale{scale_, 0});
   }
 
  private:

@@ -229,8 +229,14 @@ void ScreenRenderer::DrawTextEntry(const Screen& screen, const Element& e, bool 
       EntryView(fonts_, e.def->font, e.text, EntryTextRoom(box.width)).Visible(e.scroll, e.caret, box.width);
   for (const TextImage& line : EntryText(e, shown.text).lines) BlitText(line, box.left + 1 + shown.x, top);
   if (with_caret && shown.caret_x) {
-    Fill(Rect{box.left + 1 + *shown.caret_x, top + 1, 1, std::max(1, std::min(line_height, box.height) - 2)},
-         colors::kWhite);
+    // Where the scaled faces drew the character before the caret, which rounding can
+    // put a pixel or two from where the display's faces would.
+    Rect caret = projection_.ToDevice(
+        Rect{box.left + 1 + *shown.caret_x, top + 1, 1, std::max(1, std::min(line_height, box.height) - 2)});
+    const auto first = static_cast<std::size_t>(shown.text.data() - std::string_view(e.text).data());
+    caret.left = projection_.DeviceX(box.left + 1 + shown.x) +
+                 ScaledFaces(fonts_, projection_.Scale()).CaretX(e.def->font, shown.text, e.caret - first);
+    FillDevice(caret, colors::kWhite);
   }
 }
 
