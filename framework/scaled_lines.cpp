@@ -15,8 +15,13 @@ std::string_view WithoutTrailingBlanks(std::string_view line) {
 
 // The start of `line` that the scaled face draws into `room` device pixels, and one
 // character more: the character that crosses the edge is shaped and kerned as in the
-// uncut line, and one leaning back over it still shows.
+// uncut line, and one leaning back over it still shows. Right-to-left text would lose
+// its left end to a cut in typed order: such a line is drawn whole, up to as many
+// characters as the room could ever show.
 std::string_view CutAtScale(std::string_view line, const FontStyle& font, int room, const FontMetrics& scaled) {
+  std::size_t most = std::min(line.size(), VisibleBytesLimit(room));
+  while (most > 0 && most < line.size() && (static_cast<unsigned char>(line[most]) & 0xC0) == 0x80) --most;
+  if (!scaled.DrawnInOrder(font, line.substr(0, most))) return line.substr(0, most);
   const TextRun run = LeadingRunReaching(scaled, font, line, room + 1);
   if (!run.reaches || run.bytes >= line.size()) return line.substr(0, run.bytes);
   return line.substr(0, NextBoundary(line, run.bytes));

@@ -109,6 +109,9 @@ class ScaledFaces : public FontMetrics {
   int CaretX(const FontStyle& font, std::string_view line, std::size_t at) const override {
     return fonts_.CaretX(font, line, at, FaceScale{scale_, 0});
   }
+  bool DrawnInOrder(const FontStyle& font, std::string_view line) const override {
+    return fonts_.DrawnInOrder(font, line);
+  }
 
  private:
   FontLibrary& fonts_;

@@ -140,7 +140,8 @@ TEST(ScaledDrawing, ALineCutPastItsBoxShowsWhatTheUncutLineWouldAtEverySize) {
   for (const std::string_view name :
        {std::string_view("Admiral_Kirk_of_the_United_Accord_of_Planets_and_the_Outer_Colonies"),
         std::string_view("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"),
-        std::string_view("ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili")}) {
+        std::string_view("ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili"),
+        std::string_view("אילןרמוןאילןרמוןאילןרמוןאילןרמוןאילןרמוןאילןרמון")}) {
     const std::vector<TextLine> lines = LayoutLabelText(name, font, box.width, box.height, Align::Left, fonts);
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_LT(lines[0].text.size(), name.size()) << "the name must be cut";
