@@ -39,8 +39,12 @@ EntryScroll EntryView::KeepCaretVisible(EntryScroll scroll, std::size_t caret) c
 std::size_t EntryView::CaretAt(const EntryScroll& scroll, int x) const {
   const int target = x + scroll.shift;
   const std::string_view shown = text_.substr(scroll.first);
-  const std::string_view drawn = shown.substr(0, LeadingRunReaching(metrics_, font_, shown, scroll.shift + width_).bytes);
-  if (!metrics_.DrawnInOrder(font_, drawn)) return scroll.first + NearestDrawnBoundary(drawn, target);
+  // Whether the box shows text out of order is asked of as much as it could show,
+  // which costs no measuring.
+  if (!metrics_.DrawnInOrder(font_, shown.substr(0, VisibleBytesLimit(scroll.shift + width_)))) {
+    const TextRun drawn = LeadingRunReaching(metrics_, font_, shown, scroll.shift + width_);
+    return scroll.first + NearestDrawnBoundary(shown.substr(0, drawn.bytes), target);
+  }
   if (target <= 0) return scroll.first;
   const TextRun run = LeadingRunReaching(metrics_, font_, shown, target);
   const std::size_t after = scroll.first + run.bytes;
