@@ -15,7 +15,7 @@
 
 namespace zerathon {
 
-ScreenCatalog GatherGameScreens() {
+ScreenCatalog GatherGameScreens(const GameContext& context) {
   ScreenCatalog catalog(&assets::FindPicture);
   campaign::AddPictureStores(catalog);
   frontend::AddTitleScreens(catalog);
@@ -23,7 +23,8 @@ ScreenCatalog GatherGameScreens() {
   // The command screen's ship commands open the economy's screens.
   campaign::AddCommandScreens(catalog, {.starship_button = economy::OnStarshipButton,
                                         .repair = economy::OnRepairShip,
-                                        .refit = economy::OnRefitShip});
+                                        .refit = economy::OnRefitShip},
+                              context.save_file);
   campaign::AddMovementScreens(catalog);
   campaign::AddSectorActionScreens(catalog);
   economy::AddEconomyScreens(catalog);
@@ -33,8 +34,8 @@ ScreenCatalog GatherGameScreens() {
   return catalog;
 }
 
-ScreenCatalog BuildGameCatalog() {
-  ScreenCatalog catalog = GatherGameScreens();
+ScreenCatalog BuildGameCatalog(const GameContext& context) {
+  ScreenCatalog catalog = GatherGameScreens(context);
   catalog.ThrowIfUnsound();
   return catalog;
 }

@@ -10,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/game_catalog.h"
+#include "app/save_path.h"
 #include "app/sdl/game_window.h"
 #include "app/settings_file.h"
 #include "app/settings_recorder.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
   try {
     const std::optional<std::filesystem::path> settings_file = zerathon::DefaultSettingsPath();
     const zerathon::WindowSettings kept = KeptSettings(settings_file);
-    const zerathon::ScreenCatalog catalog = zerathon::BuildGameCatalog();
+    const zerathon::ScreenCatalog catalog = zerathon::BuildGameCatalog({.save_file = zerathon::UserSavePath()});
     zerathon::sdl::GameWindow window(*catalog.Find(zerathon::Form1), zerathon::SettingsForRun(kept, command));
     zerathon::SettingsRecorder recorder(settings_file, kept, window.Settings());
     window.OnSettingsChanged([&recorder](const zerathon::WindowSettings& now) {

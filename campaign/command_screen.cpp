@@ -106,13 +106,13 @@ void AddReportPanel(std::vector<ElementDef>& e) {
   });
 }
 
-void AddMenuColumn(std::vector<ElementDef>& e) {
+void AddMenuColumn(std::vector<ElementDef>& e, const std::optional<std::filesystem::path>& save_file) {
   e.insert(e.end(), {
       MakeFrame("Shape1", {872, 8, 145, 561}),
       Menu(QuitToMainMenuCommand.element, {880, 16, 129, 57}, "Quit to Main Menu", kBlue, ShowReturnToMenuConfirmation),
       Menu(QuitGameCommand.element, {880, 88, 129, 33}, "Quit Game", kBlue, ShowExitConfirmation),
       Menu("Label35", {880, 128, 129, 33}, "Load Game"),
-      Menu(SaveGameCommand.element, {880, 168, 129, 33}, "Save Game", kBlue, OnSaveGame),
+      Menu(SaveGameCommand.element, {880, 168, 129, 33}, "Save Game", kBlue, SavesGameTo(save_file)),
       Menu("Label37", {880, 208, 129, 33}, "Help"),
       MakeLine("Line3", {872, 248}, {1016, 248}),
       Menu("Label38", {880, 256, 129, 33}, "Cargo Bay", kWhite),
@@ -127,17 +127,18 @@ void AddMenuColumn(std::vector<ElementDef>& e) {
 
 }  // namespace
 
-ScreenLayout CommandScreen(const ShipCommands& ship_commands) {
+ScreenLayout CommandScreen(const ShipCommands& ship_commands, const std::optional<std::filesystem::path>& save_file) {
   ScreenLayout s{.id = Form5, .width = 1024, .height = 768};
   AddShipPanel(s.elements, ship_commands);
   AddSectorMap(s.elements);
   AddReportPanel(s.elements);
-  AddMenuColumn(s.elements);
+  AddMenuColumn(s.elements, save_file);
   return s;
 }
 
-void AddCommandScreens(ScreenCatalog& catalog, const ShipCommands& ship_commands) {
-  catalog.Add(CommandScreen(ship_commands));
+void AddCommandScreens(ScreenCatalog& catalog, const ShipCommands& ship_commands,
+                       const std::optional<std::filesystem::path>& save_file) {
+  catalog.Add(CommandScreen(ship_commands, save_file));
   catalog.Add(ReturnToMenuConfirmation());
   catalog.Add(GameOverScreen());
   catalog.Add(SaveFailedNoticeScreen());

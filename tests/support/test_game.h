@@ -37,7 +37,9 @@ class CountingFont : public FixedFont {
 
 class TestGame : public ::testing::Test {
  protected:
-  TestGame() : screens(catalog) {
+  // Without a save file: "Save Game" shows the failure notice.
+  TestGame() : TestGame(GameContext{}) {}
+  explicit TestGame(const GameContext& context) : catalog(BuildGameCatalog(context)), screens(catalog) {
     screens.SetFontMetrics(&font);
     screens.Show(Form1);
   }
@@ -54,7 +56,7 @@ class TestGame : public ::testing::Test {
   void MoveTo(std::string_view code);
 
   FixedFont font;
-  ScreenCatalog catalog = BuildGameCatalog();
+  ScreenCatalog catalog;
   ScreenManager screens;
 };
 
