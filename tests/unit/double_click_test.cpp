@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/picture_catalog.h"
-#include "campaign/game_fonts.h"
 #include "framework/screen_manager.h"
-#include "tests/support/test_game.h"
+#include "tests/support/framework_fixture.h"
 
 namespace zerathon::testing {
 namespace {
@@ -35,19 +33,19 @@ void OnFirstDialogue(ScreenManager& s) {
 void OnSecondDialogue(ScreenManager& s) { Log(s, "second"); }
 
 ScreenCatalog DialogueCatalog() {
-  ScreenCatalog c(&assets::FindPicture);
+  ScreenCatalog c(&FixturePicture);
   c.Add(ScreenLayout{.id = Form1, .width = 1024, .height = 768, .placement = Placement::TopLeft,
                      .elements = {
-                         MakeLabel("Label1", {100, 100, 50, 50}, Vorunda(14.25), colors::kWhite, "", Align::Left, OnCount),
-                         MakeLabel("Label2", {150, 100, 50, 50}, Vorunda(14.25), colors::kWhite, "", Align::Left, OnNext),
-                         MakeLabel("Label3", {300, 300, 50, 50}, Vorunda(14.25), colors::kWhite, "", Align::Left, OnOpen),
-                         MakeLabel("Label9", {0, 700, 10, 10}, Vorunda(14.25), colors::kWhite, ""),
+                         MakeLabel("Label1", {100, 100, 50, 50}, kTestFont, colors::kWhite, "", Align::Left, OnCount),
+                         MakeLabel("Label2", {150, 100, 50, 50}, kTestFont, colors::kWhite, "", Align::Left, OnNext),
+                         MakeLabel("Label3", {300, 300, 50, 50}, kTestFont, colors::kWhite, "", Align::Left, OnOpen),
+                         MakeLabel("Label9", {0, 700, 10, 10}, kTestFont, colors::kWhite, ""),
                      }});
   // Both dialogues are centred: 412,334 to 612,434 on the display.
   c.Add(ScreenLayout{.id = Form3, .width = 200, .height = 100,
-                     .elements = {MakePicture("Picture1", {0, 0, 200, 100}, "check_mark", OnFirstDialogue)}});
+                     .elements = {MakePicture("Picture1", {0, 0, 200, 100}, "button", OnFirstDialogue)}});
   c.Add(ScreenLayout{.id = Form4, .width = 200, .height = 100,
-                     .elements = {MakePicture("Picture1", {0, 0, 200, 100}, "check_mark", OnSecondDialogue)}});
+                     .elements = {MakePicture("Picture1", {0, 0, 200, 100}, "button", OnSecondDialogue)}});
   return c;
 }
 
