@@ -1,9 +1,9 @@
 #pragma once
-// Gathers every screen layout of the game into one catalogue.
+// Gathers every screen layout of the game into one catalogue. Only the file that
+// builds it includes every screen's header; code and tests include the screens they use.
 #include <filesystem>
 #include <optional>
 
-#include "app/game_screens.h"
 #include "framework/screen_catalog.h"
 
 namespace zerathon {

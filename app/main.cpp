@@ -14,6 +14,7 @@
 #include "app/sdl/game_window.h"
 #include "app/settings_file.h"
 #include "app/settings_recorder.h"
+#include "campaign/linked_screens.h"
 #include "framework/screen_manager.h"
 
 namespace {
