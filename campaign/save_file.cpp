@@ -28,7 +28,7 @@ ScreenLayout SaveFailedNoticeScreen() {
   return NoticeLayout({.id = kSaveFailedNotice, .width = 330, .height = 153,
                        .frame = {8, 8, 313, 137}, .message = {24, 16, 281, 81}, .points = 27.75,
                        .text = "The game could not be saved.",
-                       .confirm_at = {132, 104}, .button = form60::Picture1.element,
+                       .confirm_at = {132, 104}, .button = form60::Picture1,
                        .on_confirm = Hides(kSaveFailedNotice)});
 }
 

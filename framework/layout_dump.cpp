@@ -91,7 +91,7 @@ void DumpLayouts(const ScreenCatalog& catalog, std::ostream& out) {
     if (layout->never_shown) out << " never-shown";
     if (layout->on_load != nullptr) out << " load";
     for (std::size_t i = 0; i < layout->focus_order.size(); ++i) {
-      out << (i == 0 ? " focus=" : ",") << layout->focus_order[i];
+      out << (i == 0 ? " focus=" : ",") << layout->focus_order[i].element;
     }
     out << '\n';
     for (const ElementDef& e : layout->elements) DumpElement(*layout, e, out);

@@ -33,6 +33,12 @@ bool IsNumberedName(std::string_view name, std::string_view prefix) {
   return true;
 }
 
+// A reference as the problems name it: Form20.Label11 (economy/refit.h:24).
+std::string RefName(const ElementRef& ref) {
+  return ScreenName(ref.screen) + "." + std::string(ref.element) + " (" + SourcePlace(ref.written_in, ref.written_on) +
+         ")";
+}
+
 bool Focusable(ElementKind kind) {
   return kind == ElementKind::TextBox || kind == ElementKind::PictureBox;
 }
@@ -58,6 +64,7 @@ std::vector<std::string> LayoutProblems(const ScreenLayout& layout, PictureLooku
   for (const ElementDef& e : layout.elements) {
     if (!IsNumberedName(e.name, ExpectedPrefix(e.kind))) element_problem(e, "is not named by its kind");
     if (!names.insert(e.name).second) element_problem(e, "is defined twice");
+    if (e.named_by && e.named_by->screen != layout.id) element_problem(e, "is named by " + RefName(*e.named_by));
     if (e.kind == ElementKind::Line) {
       const Rect& b = e.box;  // end points
       for (Point p : {Point{b.left, b.top}, Point{b.width, b.height}}) {
@@ -80,12 +87,16 @@ std::vector<std::string> LayoutProblems(const ScreenLayout& layout, PictureLooku
       element_problem(e, "has no font size");
     }
   }
-  for (std::string_view f : layout.focus_order) {
+  for (const ElementRef& f : layout.focus_order) {
     bool found = false;
     for (const ElementDef& e : layout.elements) {
-      if (e.name == f) found = Focusable(e.kind);
+      if (e.name == f.element) found = Focusable(e.kind);
     }
-    if (!found) problem("focus order names " + std::string(f) + ", which cannot take the focus");
+    if (f.screen != layout.id) {
+      problem("focus order names " + RefName(f) + " of another screen");
+    } else if (!found) {
+      problem("focus order names " + RefName(f) + ", which cannot take the focus");
+    }
   }
   return problems;
 }

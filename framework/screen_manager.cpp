@@ -110,8 +110,8 @@ void ScreenManager::Show(ScreenId id) {
   if (!screen.placed) {
     screen.origin = PlacementOrigin(*screen.layout);
     screen.placed = true;
-    for (std::string_view name : screen.layout->focus_order) {
-      const Element* e = screen.Find(name);
+    for (const ElementRef& first : screen.layout->focus_order) {
+      const Element* e = screen.Find(first.element);
       if (e != nullptr) {
         Focus(screen, static_cast<int>(e - screen.elements.data()));
         break;
@@ -329,12 +329,12 @@ void ScreenManager::MoveFocus(FocusKey key) {
   const int n = static_cast<int>(order.size());
   int at = -1;
   for (int i = 0; i < n; ++i) {
-    const Element* e = s->Find(order[static_cast<std::size_t>(i)]);
+    const Element* e = s->Find(order[static_cast<std::size_t>(i)].element);
     if (e != nullptr && static_cast<int>(e - s->elements.data()) == s->focus) at = i;
   }
   const int step = key == FocusKey::Tab ? 1 : n - 1;
   const int next = at < 0 ? 0 : (at + step) % n;
-  const Element* e = s->Find(order[static_cast<std::size_t>(next)]);
+  const Element* e = s->Find(order[static_cast<std::size_t>(next)].element);
   Focus(*s, static_cast<int>(e - s->elements.data()));
 }
 

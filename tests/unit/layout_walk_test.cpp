@@ -12,15 +12,9 @@
 namespace zerathon {
 namespace {
 
-std::string Joined(const std::vector<std::string>& problems) {
-  std::string all;
-  for (const std::string& p : problems) all += "\n  " + p;
-  return all;
-}
-
 TEST(LayoutWalk, EveryLayoutIsSoundAndEveryScreenIsDefined) {
   const ScreenCatalog catalog = GatherGameScreens();
-  EXPECT_TRUE(catalog.Problems().empty()) << Joined(catalog.Problems());
+  EXPECT_TRUE(catalog.Problems().empty()) << ::testing::PrintToString(catalog.Problems());
   for (int n = 1; n <= kGameScreenCount; ++n) {
     const ScreenLayout* layout = catalog.Find(ScreenId{n});
     ASSERT_NE(layout, nullptr) << "Form" << n;

@@ -38,10 +38,9 @@ namespace {
 constexpr std::uint64_t kFixedSeeds[] = {20261213, 7, 1'000'003, 987'654'321};
 constexpr long kDefaultSteps = 250'000;
 using campaign::kCreditsEntry;
-constexpr ElementRef kExitButton = frontend::form2::Picture2;
 // Buttons that end the program or the campaign. They are clicked only now and then,
 // so that play gets deep into campaigns.
-constexpr ElementRef kEndingButtons[] = {kExitButton, campaign::GameOverButton, campaign::ConfirmReturnToMenuButton};
+constexpr ElementRef kEndingButtons[] = {frontend::form2::Picture2, campaign::GameOverButton, campaign::ConfirmReturnToMenuButton};
 
 // The seed asked for in ZERATHON_SEED, a new one for "random", or none.
 std::optional<std::uint64_t> SeedFromEnvironment() {
@@ -274,7 +273,7 @@ class RandomPlayer {
   // when the click ended it, and returns false then.
   bool Click(const Screen& screen, const Element& target, long step) {
     const ElementRef ref{screen.id(), target.def->name};
-    const bool on_exit_button = LandsOn(CentreOf(screen, target), {&kExitButton, 1});
+    const bool on_exit_button = LandsOn(CentreOf(screen, target), {&frontend::form2::Picture2, 1});
     Record("click " + Name(ref));
     screens_->ClickElement(ref);
     if (!screens_->ProgramEnded()) return true;

@@ -46,7 +46,7 @@ ScreenCatalog SmallCatalog() {
                      .elements = {MakeLabel("Label1", {0, 0, 100, 20}, kTestFont, colors::kWhite, "initial"),
                                   MakeTextEntry("Text1", {10, 30, 100, 30}, kTestFont),
                                   MakeTextEntry("Text2", {10, 60, 100, 30}, kTestFont)},
-                     .focus_order = {"Text2", "Text1"},
+                     .focus_order = {{Form3, "Text2"}, {Form3, "Text1"}},
                      .on_load = OnLoadForm3});
   c.Add(ScreenLayout{.id = Form9, .width = 100, .height = 100, .placement = Placement::SystemDefault,
                      .elements = {MakeLabel("Label1", {0, 0, 10, 10}, kTestFont, colors::kWhite, "")}});
