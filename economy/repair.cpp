@@ -8,6 +8,7 @@
 #include "campaign/notice_layout.h"
 #include "campaign/number_text.h"
 #include "economy/economy_screens.h"
+#include "economy/starship_classes.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::economy {
@@ -15,18 +16,15 @@ namespace {
 
 using colors::kWhite;
 
-// The only class that gets a quote, and the shield strength it is measured against:
-// a Halcyon Class starts with 65, so a quote is prepared once the shields are down.
-constexpr std::string_view kQuotedClass = "Halcyon Class";
-constexpr double kFullShields = 65;
-constexpr double kHighestQuotedShields = 64;
-
-// Writes the quote onto Form11 without showing it; no campaign field changes.
-void PrepareRepairQuote(ScreenManager& screens) {
+// Writes the quote onto Form11 without showing it; no campaign field changes. The
+// quote is measured against the shields the class starts with, once they are a
+// point or more below them.
+void PrepareRepairQuote(ScreenManager& screens, const ShipClassRow& ship) {
+  const std::optional<double> full = campaign::ParseNumberText(ship.shield);
   const std::optional<double> shields = campaign::ReadNumber(screens, campaign::ShieldStrength);
-  if (!shields || *shields > kHighestQuotedShields) return;
-  screens.SetCaption(QuotedClass, kQuotedClass);
-  screens.SetCaption(QuotedAmount, campaign::FormatNumberText(kFullShields - *shields));
+  if (!full || !shields || *shields > *full - 1) return;
+  screens.SetCaption(QuotedClass, ship.name);
+  screens.SetCaption(QuotedAmount, campaign::FormatNumberText(*full - *shields));
 }
 
 ScreenLayout NoShipToRepairNotice() {
@@ -66,8 +64,8 @@ void OnRepairShip(ScreenManager& screens) {
   const std::string ship = screens.Caption(campaign::StarshipClass);
   if (ship == campaign::kNoStarship) {
     screens.Show(Form31);
-  } else if (ship == kQuotedClass) {
-    PrepareRepairQuote(screens);
+  } else if (const ShipClassRow* row = FindStarshipClass(ship); row != nullptr && row->repair_quoted) {
+    PrepareRepairQuote(screens, *row);
   }
 }
 
