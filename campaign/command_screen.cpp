@@ -128,7 +128,7 @@ void AddMenuColumn(std::vector<ElementDef>& e, const std::optional<std::filesyst
 }  // namespace
 
 ScreenLayout CommandScreen(const ShipCommands& ship_commands, const std::optional<std::filesystem::path>& save_file) {
-  ScreenLayout s{.id = Form5, .width = 1024, .height = 768};
+  ScreenLayout s{.id = Form5, .width = kDisplayWidth, .height = kDisplayHeight};
   AddShipPanel(s.elements, ship_commands);
   AddSectorMap(s.elements);
   AddReportPanel(s.elements);

@@ -25,7 +25,7 @@ void StartNewGame(ScreenManager& s) {
 void EndProgram(ScreenManager& s) { s.EndProgram(); }
 
 ScreenLayout TitleScreen() {
-  ScreenLayout s{.id = Form1, .width = 1024, .height = 768, .placement = Placement::TopLeft};
+  ScreenLayout s{.id = Form1, .width = kDisplayWidth, .height = kDisplayHeight, .placement = Placement::TopLeft};
   s.elements = {
       MakeLabel(form1::Label1, {0, 24, 1025, 113}, Vorunda(110.25), kDeepBlue, "Zerathon", Align::Centre),
       MakePicture(form1::Picture1, {16, 368, 401, 73}, "banner_single_player", ShowGameMenu),
