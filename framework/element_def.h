@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "framework/color.h"
+#include "framework/element_kind.h"
 #include "framework/font.h"
 #include "framework/geometry.h"
 #include "framework/screen_id.h"
@@ -20,7 +21,6 @@ class ScreenManager;
 // so one function serves every row and runs in a test without a window.
 using Handler = std::function<void(ScreenManager&)>;
 
-enum class ElementKind { Label, PictureBox, TextBox, Shape, Line };
 enum class Align { Left, Centre };
 enum class ShapeStyle { Rectangle, RoundedRectangle };
 

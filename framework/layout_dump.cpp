@@ -31,28 +31,12 @@ std::string Hex(Color c) {
   return text;
 }
 
-std::string_view KindName(ElementKind kind) {
-  switch (kind) {
-    case ElementKind::Label:
-      return "Label";
-    case ElementKind::PictureBox:
-      return "PictureBox";
-    case ElementKind::TextBox:
-      return "TextBox";
-    case ElementKind::Shape:
-      return "Shape";
-    case ElementKind::Line:
-      return "Line";
-  }
-  return "?";
-}
-
 void DumpFont(const FontStyle& font, std::ostream& out) {
   out << " font=" << Quoted(font.family) << ' ' << font.pixel_height << "px w" << font.weight;
 }
 
 void DumpElement(const ScreenLayout& layout, const ElementDef& e, std::ostream& out) {
-  out << ScreenName(layout.id) << '.' << e.name << ' ' << KindName(e.kind) << ' ';
+  out << ScreenName(layout.id) << '.' << e.name << ' ' << NamesOf(e.kind).dumped << ' ';
   if (e.kind == ElementKind::Line) {
     out << e.box.left << ',' << e.box.top << " to " << e.box.width << ',' << e.box.height << " colour=" << Hex(e.fore);
   } else {

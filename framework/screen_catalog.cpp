@@ -9,22 +9,6 @@
 namespace zerathon {
 namespace {
 
-std::string_view ExpectedPrefix(ElementKind kind) {
-  switch (kind) {
-    case ElementKind::Label:
-      return "Label";
-    case ElementKind::PictureBox:
-      return "Picture";
-    case ElementKind::TextBox:
-      return "Text";
-    case ElementKind::Shape:
-      return "Shape";
-    case ElementKind::Line:
-      return "Line";
-  }
-  return "";
-}
-
 bool IsNumberedName(std::string_view name, std::string_view prefix) {
   if (!name.starts_with(prefix) || name.size() == prefix.size()) return false;
   for (char c : name.substr(prefix.size())) {
@@ -62,7 +46,7 @@ std::vector<std::string> LayoutProblems(const ScreenLayout& layout, PictureLooku
   }
   std::set<std::string_view> names;
   for (const ElementDef& e : layout.elements) {
-    if (!IsNumberedName(e.name, ExpectedPrefix(e.kind))) element_problem(e, "is not named by its kind");
+    if (!IsNumberedName(e.name, NamesOf(e.kind).name_prefix)) element_problem(e, "is not named by its kind");
     if (!names.insert(e.name).second) element_problem(e, "is defined twice");
     if (e.named_by && e.named_by->screen != layout.id) element_problem(e, "is named by " + RefName(*e.named_by));
     if (e.kind == ElementKind::Line) {
