@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/program_name.h"
 #include "zerathon_version.h"
 
 namespace zerathon {
@@ -51,7 +52,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
 }
 
 std::string UsageText() {
-  return "Usage: zerathon [options]\n"
+  return "Usage: " + std::string(kProgramName) + " [options]\n"
          "  --fullscreen          start full screen\n"
          "  --windowed            start in a window\n"
          "  --window-size WxH     start in a window of W by H pixels (at least " +

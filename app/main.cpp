@@ -10,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/game_catalog.h"
+#include "app/program_name.h"
 #include "app/save_path.h"
 #include "app/sdl/game_window.h"
 #include "app/settings_file.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-void Tell(const std::string& line) { std::fprintf(stderr, "zerathon: %s\n", line.c_str()); }
+using zerathon::Tell;
 
 // The kept settings, or the defaults with one line saying why.
 zerathon::WindowSettings KeptSettings(const std::optional<std::filesystem::path>& file) {

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/program_name.h"
 #include "app/window_settings_text.h"
 #include "campaign/save_file_writer.h"
 #include "framework/user_folder.h"
@@ -79,7 +80,7 @@ bool KnownSetting(std::string_view name) {
 }  // namespace
 
 std::optional<std::filesystem::path> SettingsPathFor(const char* xdg_config_home, const char* home) {
-  return UserFilePath(xdg_config_home, home, ".config", "settings.ini");
+  return UserFilePath(xdg_config_home, home, ".config", kProgramName, "settings.ini");
 }
 
 std::optional<std::filesystem::path> DefaultSettingsPath() {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "app/program_name.h"
+
 namespace zerathon::sdl {
 namespace {
 
@@ -115,7 +117,7 @@ FontLibrary::FontLibrary() {
   config_ = FcInitLoadConfigAndFonts();
   if (config_ == nullptr) throw std::runtime_error("fontconfig could not be initialised");
   if (!FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(kAliases), FcTrue)) {
-    std::fprintf(stderr, "zerathon: the font aliases could not be loaded; using substitutes\n");
+    Tell("the font aliases could not be loaded; using substitutes");
   }
 }
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/program_name.h"
 #include "app/sdl/bench_probe.h"
 #include "app/sdl/whole_multiple.h"
 #include "app/sdl/window_output.h"
@@ -55,8 +56,8 @@ void DropUnseenPosition(WindowSettings& settings) {
     if (SDL_GetDisplayBounds(i, &bounds) == 0) displays.push_back(Rect{bounds.x, bounds.y, bounds.w, bounds.h});
   }
   if (PositionIsSeen(settings, displays)) return;
-  std::fprintf(stderr, "zerathon: the window's kept position %d,%d lies off every display; it opens centred\n",
-               settings.position->x, settings.position->y);
+  Tell("the window's kept position " + std::to_string(settings.position->x) + "," +
+       std::to_string(settings.position->y) + " lies off every display; it opens centred");
   settings.position.reset();
 }
 
