@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/program_name.h"
 #include "app/window_setting_table.h"
 #include "app/window_settings_text.h"
 #include "zerathon_version.h"
@@ -121,7 +122,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
 
 std::string UsageText(const FilePlaces& places) {
   std::string text =
-      "Usage: zerathon [OPTION]...\n"
+      "Usage: " + std::string(kProgramName) + " [OPTION]...\n"
       "Zerathon, a single-player space strategy game.\n\n";
   for (const ActionOption& option : kActionOptions) {
     AddUsageLine(text, std::string(option.short_name) + ", " + std::string(option.name), option.help);
@@ -140,7 +141,7 @@ std::string UsageText(const FilePlaces& places) {
          "Files:\n"
          "  settings  " + place(places.settings) + "\n"
          "  save      " + place(places.save) + "\n"
-         "The manual page, with the keys and the settings: man zerathon\n";
+         "The manual page, with the keys and the settings: man " + std::string(kProgramName) + "\n";
 }
 
 std::string VersionText() { return std::string("Zerathon ") + ZERATHON_VERSION + "\n"; }

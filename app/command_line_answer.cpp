@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "app/program_name.h"
+
 namespace zerathon {
 namespace {
 
@@ -20,7 +22,8 @@ bool WriteWhole(std::FILE* stream, const std::string& text) {
 int Answer(std::FILE* out, std::FILE* errors, const std::string& text, const char* what) {
   if (WriteWhole(out, text)) return 0;
   const int why = errno;
-  std::fprintf(errors, "zerathon: the %s could not be written: %s\n", what, std::strerror(why));
+  std::fprintf(errors, "%s: the %s could not be written: %s\n", std::string(kProgramName).c_str(), what,
+               std::strerror(why));
   return kWriteFailed;
 }
 
@@ -34,7 +37,7 @@ std::optional<int> AnswerCommandLine(const CommandLine& command, const FilePlace
     case CommandLine::Action::Version:
       return Answer(out, errors, VersionText(), "version");
     case CommandLine::Action::Refuse:
-      WriteWhole(errors, "zerathon: " + command.refusal + "\n" + UsageText(places));
+      WriteWhole(errors, std::string(kProgramName) + ": " + command.refusal + "\n" + UsageText(places));
       return kRefused;
     case CommandLine::Action::Play:
       break;

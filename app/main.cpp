@@ -11,16 +11,17 @@
 #include "app/command_line.h"
 #include "app/command_line_answer.h"
 #include "app/game_catalog.h"
+#include "app/program_name.h"
+#include "app/save_path.h"
 #include "app/sdl/game_window.h"
 #include "app/settings_file.h"
 #include "app/settings_recorder.h"
 #include "campaign/linked_screens.h"
-#include "campaign/save_file.h"
 #include "framework/screen_manager.h"
 
 namespace {
 
-void Tell(const std::string& line) { std::fprintf(stderr, "zerathon: %s\n", line.c_str()); }
+using zerathon::Tell;
 
 // The kept settings, or the defaults with one line saying why.
 zerathon::WindowSettings KeptSettings(const std::optional<std::filesystem::path>& file) {
@@ -40,13 +41,14 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
   const zerathon::CommandLine command = zerathon::ParseCommandLine(arguments);
   const std::optional<std::filesystem::path> settings_file = zerathon::DefaultSettingsPath();
-  if (const std::optional<int> status = zerathon::AnswerCommandLine(
-          command, {.settings = settings_file, .save = zerathon::campaign::DefaultSavePath()}, stdout, stderr)) {
+  const std::optional<std::filesystem::path> save_file = zerathon::UserSavePath();
+  if (const std::optional<int> status =
+          zerathon::AnswerCommandLine(command, {.settings = settings_file, .save = save_file}, stdout, stderr)) {
     return *status;
   }
   try {
     const zerathon::WindowSettings kept = KeptSettings(settings_file);
-    const zerathon::ScreenCatalog catalog = zerathon::BuildGameCatalog();
+    const zerathon::ScreenCatalog catalog = zerathon::BuildGameCatalog({.save_file = save_file});
     // Closing the window only asks: the exit confirmation decides, as "Exit Zerathon" does.
     const auto ask_before_closing = [](zerathon::ScreenManager& screens) { screens.Show(zerathon::Form2); };
     zerathon::sdl::GameWindow window(*catalog.Find(zerathon::Form1), zerathon::SettingsForRun(kept, command),

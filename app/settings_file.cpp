@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/program_name.h"
 #include "app/window_setting_table.h"
 #include "app/window_settings_text.h"
 #include "framework/atomic_file.h"
@@ -31,7 +32,7 @@ SettingsRead Unreadable(const std::error_code& error) {
 }  // namespace
 
 std::optional<std::filesystem::path> SettingsPathFor(const char* xdg_config_home, const char* home) {
-  return UserFilePath(xdg_config_home, home, ".config", "settings.ini");
+  return UserFilePath(xdg_config_home, home, ".config", kProgramName, "settings.ini");
 }
 
 std::optional<std::filesystem::path> DefaultSettingsPath() {

@@ -1,12 +1,11 @@
 #include "campaign/save_file.h"
 
-#include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "campaign/campaign_state.h"
 #include "campaign/notice_layout.h"
 #include "framework/atomic_file.h"
-#include "framework/user_folder.h"
 
 namespace zerathon::campaign {
 namespace {
@@ -29,7 +28,7 @@ ScreenLayout SaveFailedNoticeScreen() {
   return NoticeLayout({.id = kSaveFailedNotice, .width = 330, .height = 153,
                        .frame = {8, 8, 313, 137}, .message = {24, 16, 281, 81}, .points = 27.75,
                        .text = "The game could not be saved.",
-                       .confirm_at = {132, 104}, .button = form60::Picture1.element,
+                       .confirm_at = {132, 104}, .button = form60::Picture1,
                        .on_confirm = Hides(kSaveFailedNotice)});
 }
 
@@ -48,27 +47,20 @@ std::string SaveFileContents(ScreenManager& screens) {
   return bytes;
 }
 
-std::optional<std::filesystem::path> SavePathFor(const char* xdg_data_home, const char* home) {
-  return UserFilePath(xdg_data_home, home, std::filesystem::path(".local") / "share", "savegame.dat");
-}
-
-std::optional<std::filesystem::path> DefaultSavePath() {
-  return SavePathFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-}
-
 bool SaveCampaign(ScreenManager& screens, const std::filesystem::path& file) {
   if (ReplaceFileContents(file, SaveFileContents(screens))) return true;
   ShowSaveFailed(screens);
   return false;
 }
 
-void OnSaveGame(ScreenManager& screens) {
-  const std::optional<std::filesystem::path> file = DefaultSavePath();
-  if (!file) {
-    ShowSaveFailed(screens);
-    return;
-  }
-  SaveCampaign(screens, *file);
+Handler SavesGameTo(std::optional<std::filesystem::path> file) {
+  return [file = std::move(file)](ScreenManager& screens) {
+    if (file) {
+      SaveCampaign(screens, *file);
+    } else {
+      ShowSaveFailed(screens);
+    }
+  };
 }
 
 }  // namespace zerathon::campaign

@@ -6,8 +6,8 @@ namespace zerathon {
 
 std::vector<int> FocusOrder(const Screen& screen) {
   std::vector<int> order;
-  for (std::string_view name : screen.layout->focus_order) {
-    if (const Element* e = screen.Find(name)) order.push_back(static_cast<int>(e - screen.elements.data()));
+  for (const ElementRef& entry : screen.layout->focus_order) {
+    if (const Element* e = screen.Find(entry.element)) order.push_back(static_cast<int>(e - screen.elements.data()));
   }
   if (!screen.layout->focus_order.empty()) return order;
   for (std::size_t i = 0; i < screen.elements.size(); ++i) {

@@ -42,11 +42,12 @@ class ScreenCatalog {
   std::vector<std::string> problems_;
 };
 
-// Everything wrong with a layout: duplicate or malformed element names, boxes
-// outside the screen (one pixel beyond is allowed), pictures that are not in the
-// catalogue `pictures` knows, focus order entries that name no focusable element, handlers on
-// elements that cannot take clicks. Each names the screen or element and the file and
-// line that made it. Empty when the layout is sound.
+// Everything wrong with a layout: duplicate or malformed element names, elements named
+// by a reference to another screen, boxes outside the screen (one pixel beyond is
+// allowed), pictures that are not in the catalogue `pictures` knows, focus order
+// entries of another screen or that name no focusable element, handlers on elements
+// that cannot take clicks. Each names the screen or element and the file and line that
+// made it, and a reference the line that wrote it. Empty when the layout is sound.
 std::vector<std::string> LayoutProblems(const ScreenLayout& layout, PictureLookup pictures);
 
 }  // namespace zerathon

@@ -10,22 +10,6 @@
 namespace zerathon {
 namespace {
 
-std::string KindName(ElementKind kind) {
-  switch (kind) {
-    case ElementKind::Label:
-      return "a label";
-    case ElementKind::PictureBox:
-      return "a picture box";
-    case ElementKind::TextBox:
-      return "a text entry";
-    case ElementKind::Shape:
-      return "a shape";
-    case ElementKind::Line:
-      return "a line";
-  }
-  return "an element";
-}
-
 Element BuildElement(const ElementDef& def, const ScreenCatalog& catalog) {
   Element e;
   e.def = &def;
@@ -71,7 +55,7 @@ Element& ScreenManager::Resolve(ElementRef ref, ElementKind kind) {
   const std::string full =
       ScreenName(ref.screen) + "." + std::string(ref.element) + " (named at " + SourcePlace(ref.written_in, ref.written_on) + ")";
   if (def == layout->elements.end()) throw std::logic_error(full + " does not exist");
-  if (def->kind != kind) throw std::logic_error(full + " is not " + KindName(kind));
+  if (def->kind != kind) throw std::logic_error(full + " is not " + std::string(NamesOf(kind).described));
   Screen& screen = Ensure(ref.screen);
   return screen.elements[static_cast<std::size_t>(def - layout->elements.begin())];
 }
@@ -101,8 +85,8 @@ void ScreenManager::Show(ScreenId id) {
   if (!screen.placed) {
     screen.origin = PlacementOrigin(*screen.layout);
     screen.placed = true;
-    for (std::string_view name : screen.layout->focus_order) {
-      const Element* e = screen.Find(name);
+    for (const ElementRef& first : screen.layout->focus_order) {
+      const Element* e = screen.Find(first.element);
       if (e != nullptr) {
         Focus(screen, static_cast<int>(e - screen.elements.data()));
         break;

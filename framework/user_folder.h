@@ -7,10 +7,11 @@
 
 namespace zerathon {
 
-// `xdg_folder` (the variable's value) / "zerathon" / name, or else
-// home / `under_home` / "zerathon" / name. Relative values are ignored, as the XDG base
+// `xdg_folder` (the variable's value) / program / name, or else
+// home / `under_home` / program / name. Relative values are ignored, as the XDG base
 // directory rules ask; no path when neither names an absolute folder.
 std::optional<std::filesystem::path> UserFilePath(const char* xdg_folder, const char* home,
-                                                  const std::filesystem::path& under_home, std::string_view name);
+                                                  const std::filesystem::path& under_home, std::string_view program,
+                                                  std::string_view name);
 
 }  // namespace zerathon

@@ -6,22 +6,23 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "app/program_name.h"
+#include "campaign/game_fonts.h"
 #include "app/sdl/bidi_runs.h"
 
 namespace zerathon::sdl {
 namespace {
 
-// The faces behind the family names: free faces from Debian's font packages that
-// scripts/install-deps installs. Loaded into the same FcConfig that substitutes
-// and matches, or the aliases would silently not apply.
-constexpr char kAliases[] = R"(<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <alias binding="strong"><family>Vorunda BT</family><prefer><family>Yonder BRK</family></prefer></alias>
-  <alias binding="strong"><family>Vorunda Film BT</family><prefer><family>Saunder BRK</family></prefer></alias>
-  <alias binding="strong"><family>VorrakStilleto</family><prefer><family>Whippersnapper BRK</family></prefer></alias>
-</fontconfig>
-)";
+// The aliases that give each family of the game its face. Loaded into the same
+// FcConfig that substitutes and matches, or the aliases would silently not apply.
+std::string FontAliases() {
+  std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n";
+  for (const FamilyFace& f : kFamilyFaces) {
+    text += "  <alias binding=\"strong\"><family>" + std::string(f.family) + "</family><prefer><family>" +
+            std::string(f.face) + "</family></prefer></alias>\n";
+  }
+  return text + "</fontconfig>\n";
+}
 
 // The screens' weights (400 regular, 500 medium) on fontconfig's scale.
 int FontconfigWeight(int weight) { return weight >= 500 ? FC_WEIGHT_MEDIUM : FC_WEIGHT_REGULAR; }
@@ -126,8 +127,8 @@ FontLibrary::FontLibrary() {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
   config_ = FcInitLoadConfigAndFonts();
   if (config_ == nullptr) throw std::runtime_error("fontconfig could not be initialised");
-  if (!FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(kAliases), FcTrue)) {
-    std::fprintf(stderr, "zerathon: the font aliases could not be loaded; using substitutes\n");
+  if (!FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(FontAliases().c_str()), FcTrue)) {
+    Tell("the font aliases could not be loaded; using substitutes");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/program_name.h"
 #include "app/sdl/bench_probe.h"
 #include "app/sdl/canvas_growth.h"
 
@@ -71,7 +72,8 @@ SDL_Surface* RendererTarget::Frame(WindowOutput& output) {
   if (!Reserve(width, height)) {
     // Said once per size: the window stays as it was until it is drawable again.
     if (refused_width_ != width || refused_height_ != height) {
-      std::fprintf(stderr, "zerathon: the window cannot be drawn at %dx%d pixels: %s\n", width, height, SDL_GetError());
+      Tell("the window cannot be drawn at " + std::to_string(width) + "x" + std::to_string(height) +
+           " pixels: " + SDL_GetError());
       refused_width_ = width;
       refused_height_ = height;
     }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/program_name.h"
 #include "framework/letterbox.h"
 
 namespace zerathon::sdl {
@@ -39,7 +40,7 @@ TestEvents::TestEvents() {
   const char* path = std::getenv("ZERATHON_TEST_EVENTS");
   if (path == nullptr || *path == '\0') return;
   fd_ = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0600);
-  if (fd_ < 0) std::fprintf(stderr, "zerathon: test events not written to %s: %s\n", path, std::strerror(errno));
+  if (fd_ < 0) Tell(std::string("test events not written to ") + path + ": " + std::strerror(errno));
 }
 
 TestEvents::~TestEvents() {

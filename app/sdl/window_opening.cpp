@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_name.h"
 #include "app/sdl/window_modes.h"
 #include "app/sdl/x11_window_manager.h"
 #include "app/window_placement.h"
@@ -38,8 +39,8 @@ WindowOpening OpenGameWindow(WindowSettings& settings) {
   const std::vector<DisplayArea> displays = DisplayAreas();
   WindowPlacement placement = PlaceWindow(settings, displays, FrameBorders{});
   if (placement.position_unseen) {
-    std::fprintf(stderr, "zerathon: the window's kept position %d,%d lies off every display; it opens centred\n",
-                 settings.position->x, settings.position->y);
+    Tell("the window's kept position " + std::to_string(settings.position->x) + "," +
+         std::to_string(settings.position->y) + " lies off every display; it opens centred");
   }
   // Hidden until it stands where it belongs, so it never shows at a passing place.
   SDL_Window* window = SDL_CreateWindow("Zerathon", placement.frame_position.x, placement.frame_position.y,

@@ -32,9 +32,6 @@ EVENTS="$E2E_TMP/events"
 GAME_PID=""
 XVFB_PID=""
 GAME_WINDOW=""
-WINDOW_W=1024
-WINDOW_H=768
-DISPLAY_FIT="0 0 1024 768"
 SHOT_COUNT=0
 EVENT=""
 EVENT_PART=""
@@ -72,16 +69,22 @@ trap e2e_cleanup EXIT
 
 # --- Where things are: the game's layouts ------------------------------------
 
-declare -A SCREEN_AT=() ELEMENT_BOX=()
+declare -A SCREEN_AT=() SCREEN_SIZE=() ELEMENT_BOX=()
 "${SCREEN_DUMP:?}" "$E2E_TMP/layouts.txt" || fail "the layout listing could not be made"
 while read -r name kind a b _; do
   case $name in
     *.*) [ "$kind" = Line ] || ELEMENT_BOX[$name]="${a/,/ } ${b/x/ }" ;;
-    *) SCREEN_AT[$name]=${b/,/ } ;;
+    *) SCREEN_AT[$name]=${b/,/ } SCREEN_SIZE[$name]=${kind/x/ } ;;
   esac
 done <"$E2E_TMP/layouts.txt"
+# The display's size is the title screen's, which covers it; the window starts that
+# size, with the display filling it, until the game says otherwise.
+read -r DISPLAY_W DISPLAY_H <<<"${SCREEN_SIZE[Form1]:?the layouts have no title screen}"
+WINDOW_W=$DISPLAY_W
+WINDOW_H=$DISPLAY_H
+DISPLAY_FIT="0 0 $DISPLAY_W $DISPLAY_H"
 
-# Sets BOX_X BOX_Y BOX_W BOX_H to an element's box on the 1024x768 display.
+# Sets BOX_X BOX_Y BOX_W BOX_H to an element's box on the display.
 element_box() {
   local box=${ELEMENT_BOX[$1]:-} sx sy
   [ -n "$box" ] || fail "no element $1 in the game's layouts"
@@ -97,7 +100,7 @@ element_box() {
 to_window() {
   local fl ft fw fh
   read -r fl ft fw fh <<<"$DISPLAY_FIT"
-  WIN_X=$((fl + $1 * fw / 1024)) WIN_Y=$((ft + $2 * fh / 768))
+  WIN_X=$((fl + $1 * fw / DISPLAY_W)) WIN_Y=$((ft + $2 * fh / DISPLAY_H))
 }
 
 # Sets WIN_X WIN_Y to a named spot of the window:
@@ -367,7 +370,7 @@ screenshot() {
   file="$E2E_DIR/$(printf '%02d' "$SHOT_COUNT")-$1.png"
   # Never a bare "import": without a window it waits for someone to pick one.
   if [ -z "$GAME_WINDOW" ] || ! import -window "$GAME_WINDOW" "$file" 2>/dev/null; then
-    import -window root -crop 1024x768+0+0 "$file"
+    import -window root -crop "${DISPLAY_W}x$DISPLAY_H+0+0" "$file"
   fi
   echo "$file"
 }

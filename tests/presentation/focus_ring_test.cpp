@@ -11,6 +11,7 @@
 #include "app/game_catalog.h"
 #include "app/sdl/font_library.h"
 #include "app/sdl/screen_renderer.h"
+#include "campaign/linked_screens.h"
 #include "framework/display_projection.h"
 #include "framework/screen_manager.h"
 

@@ -6,13 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/picture_catalog.h"
-#include "campaign/campaign_state.h"
-#include "campaign/command_screen.h"
-#include "campaign/game_fonts.h"
 #include "framework/screen_manager.h"
-#include "frontend/setup_screens.h"
-#include "tests/support/test_game.h"
+#include "tests/support/framework_fixture.h"
 
 namespace zerathon::testing {
 namespace {
@@ -38,19 +33,19 @@ void OnFirstDialogue(ScreenManager& s) {
 void OnSecondDialogue(ScreenManager& s) { Log(s, "second"); }
 
 ScreenCatalog DialogueCatalog() {
-  ScreenCatalog c(&assets::FindPicture);
+  ScreenCatalog c(&FixturePicture);
   c.Add(ScreenLayout{.id = Form1, .width = 1024, .height = 768, .placement = Placement::TopLeft,
                      .elements = {
-                         MakeLabel("Label1", {100, 100, 50, 50}, Vorunda(14.25), colors::kWhite, "", Align::Left, OnCount),
-                         MakeLabel("Label2", {150, 100, 50, 50}, Vorunda(14.25), colors::kWhite, "", Align::Left, OnNext),
-                         MakeLabel("Label3", {300, 300, 50, 50}, Vorunda(14.25), colors::kWhite, "", Align::Left, OnOpen),
-                         MakeLabel("Label9", {0, 700, 10, 10}, Vorunda(14.25), colors::kWhite, ""),
+                         MakeLabel("Label1", {100, 100, 50, 50}, kTestFont, colors::kWhite, "", Align::Left, OnCount),
+                         MakeLabel("Label2", {150, 100, 50, 50}, kTestFont, colors::kWhite, "", Align::Left, OnNext),
+                         MakeLabel("Label3", {300, 300, 50, 50}, kTestFont, colors::kWhite, "", Align::Left, OnOpen),
+                         MakeLabel("Label9", {0, 700, 10, 10}, kTestFont, colors::kWhite, ""),
                      }});
   // Both dialogues are centred: 412,334 to 612,434 on the display.
   c.Add(ScreenLayout{.id = Form3, .width = 200, .height = 100,
-                     .elements = {MakePicture("Picture1", {0, 0, 200, 100}, "check_mark", OnFirstDialogue)}});
+                     .elements = {MakePicture("Picture1", {0, 0, 200, 100}, "button", OnFirstDialogue)}});
   c.Add(ScreenLayout{.id = Form4, .width = 200, .height = 100,
-                     .elements = {MakePicture("Picture1", {0, 0, 200, 100}, "check_mark", OnSecondDialogue)}});
+                     .elements = {MakePicture("Picture1", {0, 0, 200, 100}, "button", OnSecondDialogue)}});
   return c;
 }
 
@@ -104,53 +99,6 @@ TEST(DoubleClick, PressesWithoutATimeNeverPair) {
   screens.PointerPress({110, 110}, 100);
   screens.PointerRelease({110, 110});
   EXPECT_EQ(screens.Caption({Form1, "Label9"}), "count;count;count;");
-}
-
-// Game buttons whose first click opens a screen elsewhere: a double click on them acts
-// once, as one click does.
-class DoubleClickInGame : public TestGame {
- protected:
-  // Presses the element's centre twice, `gap_ms` apart, as a double click does.
-  void DoubleClick(ElementRef element, std::uint64_t gap_ms = 150) {
-    const Screen* screen = screens.FindScreen(element.screen);
-    const Rect& b = screen->Find(element.element)->def->box;
-    const Point centre{screen->origin.x + b.left + b.width / 2, screen->origin.y + b.top + b.height / 2};
-    for (std::uint64_t t : {std::uint64_t{10'000}, 10'000 + gap_ms}) {
-      screens.PointerPress(centre, t);
-      screens.PointerRelease(centre);
-    }
-  }
-};
-
-TEST_F(DoubleClickInGame, ButtonsThatOpenAScreenActOnce) {
-  struct Case {
-    const char* what;
-    std::uint64_t gap_ms;
-    // Credits and research points after raiding E5 from 3750 and 0.
-    std::string credits, research;
-  };
-  const Case raids[] = {
-      {"a double click on Raid Sector raids once", 150, "3850", "5"},
-      {"two clicks further apart raid twice", 600, "3950", "10"},
-  };
-  StartNewCampaign("Vance", "3750");
-  screens.SetCaption(campaign::CurrentLocation, "E5");
-  for (const Case& c : raids) {
-    screens.SetCaption(campaign::ResearchPoints, "0");
-    screens.SetCaption(campaign::Credits, "3750");
-    DoubleClick(campaign::RaidSectorCommand, c.gap_ms);
-    EXPECT_EQ(screens.Caption(campaign::Credits), c.credits) << c.what;
-    EXPECT_EQ(screens.Caption(campaign::ResearchPoints), c.research) << c.what;
-  }
-  // The setup's check-mark with no name: the notice opens, and the second press does
-  // not go on to pass the check with the default name it filled in.
-  for (ScreenId open : {Form4, Form5}) screens.Hide(open);
-  screens.Show(Form3);
-  screens.SetText(frontend::kNameEntry, "");
-  screens.SetText(frontend::kCreditsEntry, "5000");
-  DoubleClick(frontend::ConfirmSetupButton);
-  EXPECT_TRUE(Visible(Form30)) << "the notice of the empty name";
-  EXPECT_FALSE(Visible(Form4)) << "the empire selection after a double click on the setup's check-mark";
 }
 
 }  // namespace
