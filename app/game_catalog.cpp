@@ -15,15 +15,18 @@
 
 namespace zerathon {
 
-ScreenCatalog GatherGameScreens() {
+ScreenCatalog GatherGameScreens(const GameContext& context) {
   ScreenCatalog catalog(&assets::FindPicture);
+  // Every pop-up confirms with a check-mark and cancels with a no-entry sign.
+  catalog.SetDialogButtons({.confirm = "check_mark", .cancel = "no_entry"});
   campaign::AddPictureStores(catalog);
   frontend::AddTitleScreens(catalog);
   frontend::AddSetupScreens(catalog);
   // The command screen's ship commands open the economy's screens.
   campaign::AddCommandScreens(catalog, {.starship_button = economy::OnStarshipButton,
                                         .repair = economy::OnRepairShip,
-                                        .refit = economy::OnRefitShip});
+                                        .refit = economy::OnRefitShip},
+                              context.save_file);
   campaign::AddMovementScreens(catalog);
   campaign::AddSectorActionScreens(catalog);
   economy::AddEconomyScreens(catalog);
@@ -33,8 +36,8 @@ ScreenCatalog GatherGameScreens() {
   return catalog;
 }
 
-ScreenCatalog BuildGameCatalog() {
-  ScreenCatalog catalog = GatherGameScreens();
+ScreenCatalog BuildGameCatalog(const GameContext& context) {
+  ScreenCatalog catalog = GatherGameScreens(context);
   catalog.ThrowIfUnsound();
   return catalog;
 }

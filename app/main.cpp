@@ -9,15 +9,19 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/command_line_answer.h"
 #include "app/game_catalog.h"
+#include "app/program_name.h"
+#include "app/save_path.h"
 #include "app/sdl/game_window.h"
 #include "app/settings_file.h"
 #include "app/settings_recorder.h"
+#include "campaign/linked_screens.h"
 #include "framework/screen_manager.h"
 
 namespace {
 
-void Tell(const std::string& line) { std::fprintf(stderr, "zerathon: %s\n", line.c_str()); }
+using zerathon::Tell;
 
 // The kept settings, or the defaults with one line saying why.
 zerathon::WindowSettings KeptSettings(const std::optional<std::filesystem::path>& file) {
@@ -36,26 +40,23 @@ int main(int argc, char** argv) {
   // Everything about the command line is settled before any window opens.
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
   const zerathon::CommandLine command = zerathon::ParseCommandLine(arguments);
-  switch (command.action) {
-    case zerathon::CommandLine::Action::Help:
-      std::fputs(zerathon::UsageText().c_str(), stdout);
-      return 0;
-    case zerathon::CommandLine::Action::Version:
-      std::fputs(zerathon::VersionText().c_str(), stdout);
-      return 0;
-    case zerathon::CommandLine::Action::Refuse:
-      Tell(command.refusal);
-      std::fputs(zerathon::UsageText().c_str(), stderr);
-      return 2;
-    case zerathon::CommandLine::Action::Play:
-      break;
+  const std::optional<std::filesystem::path> settings_file = zerathon::DefaultSettingsPath();
+  const std::optional<std::filesystem::path> save_file = zerathon::UserSavePath();
+  if (const std::optional<int> status =
+          zerathon::AnswerCommandLine(command, {.settings = settings_file, .save = save_file}, stdout, stderr)) {
+    return *status;
   }
   try {
-    const std::optional<std::filesystem::path> settings_file = zerathon::DefaultSettingsPath();
     const zerathon::WindowSettings kept = KeptSettings(settings_file);
-    const zerathon::ScreenCatalog catalog = zerathon::BuildGameCatalog();
-    zerathon::sdl::GameWindow window(*catalog.Find(zerathon::Form1), zerathon::SettingsForRun(kept, command));
-    zerathon::SettingsRecorder recorder(settings_file, kept, window.Settings());
+    const zerathon::ScreenCatalog catalog = zerathon::BuildGameCatalog({.save_file = save_file});
+    // Closing the window only asks: the exit confirmation decides, as "Exit Zerathon" does.
+    const auto ask_before_closing = [](zerathon::ScreenManager& screens) { screens.Show(zerathon::Form2); };
+    zerathon::sdl::GameWindow window(*catalog.Find(zerathon::Form1), zerathon::SettingsForRun(kept, command),
+                                     ask_before_closing);
+    // A kept position that no display shows leaves the file when it is next written.
+    zerathon::WindowSettings in_file = kept;
+    if (window.KeptPositionUnseen()) in_file.position.reset();
+    zerathon::SettingsRecorder recorder(settings_file, in_file, window.Settings());
     window.OnSettingsChanged([&recorder](const zerathon::WindowSettings& now) {
       if (const std::optional<std::string> failure = recorder.Record(now)) Tell(*failure);
     });

@@ -11,12 +11,15 @@ SettingsRecorder::SettingsRecorder(std::optional<std::filesystem::path> file, co
     : file_(std::move(file)), in_file_(in_file), at_start_(at_start), written_(in_file) {}
 
 WindowSettings SettingsRecorder::Kept(const WindowSettings& now) {
-  mode_changed_ = mode_changed_ || now.fullscreen != at_start_.fullscreen;
+  mode_changed_ = mode_changed_ || now.fullscreen != at_start_.fullscreen || now.maximised != at_start_.maximised;
   size_changed_ = size_changed_ || now.width != at_start_.width || now.height != at_start_.height;
   position_changed_ = position_changed_ || now.position != at_start_.position;
   // The scaling mode has no control in the game: the file's stays.
   WindowSettings kept = in_file_;
-  if (mode_changed_) kept.fullscreen = now.fullscreen;
+  if (mode_changed_) {
+    kept.fullscreen = now.fullscreen;
+    kept.maximised = now.maximised;
+  }
   if (size_changed_) {
     kept.width = now.width;
     kept.height = now.height;

@@ -14,10 +14,15 @@ enum class ScalingMode { Sharp, Integer };
 
 struct WindowSettings {
   bool fullscreen = false;
-  int width = kDisplayWidth;       // windowed size, in the desktop's logical pixels
-  int height = kDisplayHeight;
-  std::optional<Point> position;   // windowed top-left corner; none: centred
+  // Maximised by the window manager; under full screen when both are set.
+  bool maximised = false;
+  // The windowed size to return to, in the desktop's logical pixels; 0x0 when none was
+  // chosen yet, and the window then opens at the size that fits the screen.
+  int width = 0;
+  int height = 0;
+  std::optional<Point> position;   // the windowed frame's top-left corner; none: centred
   ScalingMode scaling = ScalingMode::Sharp;
+  bool HasSize() const { return width > 0 && height > 0; }
   friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
 };
 

@@ -32,6 +32,13 @@ std::optional<ScalingMode> ParseScalingMode(std::string_view text) {
 
 std::string_view ScalingModeName(ScalingMode mode) { return mode == ScalingMode::Integer ? "integer" : "sharp"; }
 
+std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 std::string PrintableExcerpt(std::string_view text) {
   constexpr std::size_t kLongest = 40;
   std::string out;

@@ -29,6 +29,9 @@ std::string_view ScalingModeName(ScalingMode mode);
 // A whole number in decimal digits with an optional minus sign, within [low, high].
 std::optional<int> ParseWholeNumber(std::string_view text, int low, int high);
 
+// The text without the blanks, tabs and carriage returns around it.
+std::string_view Trimmed(std::string_view text);
+
 // The text as it may be shown in a one-line message: at most 40 characters, with
 // control characters and bytes beyond ASCII shown as '?'.
 std::string PrintableExcerpt(std::string_view text);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "app/game_catalog.h"
 #include "app/sdl/font_library.h"
@@ -24,17 +25,20 @@ namespace zerathon {
 namespace {
 
 // The game as the player meets the commander setup: the title screen, then "Single
-// Player" and "New Game", with the name entry holding `length` characters.
+// Player" and "New Game", with the name entry holding `length` characters (code
+// points), `unit` over and over.
 class SetupScreen {
  public:
-  explicit SetupScreen(std::size_t length)
+  explicit SetupScreen(std::size_t length, std::string_view unit = "w", std::size_t unit_length = 1)
       : renderer(fonts), screens(catalog),
         canvas(SDL_CreateRGBSurfaceWithFormat(0, kDisplayWidth, kDisplayHeight, 32, SDL_PIXELFORMAT_RGB888)) {
     screens.SetFontMetrics(&fonts);
     screens.Show(Form1);
     screens.ClickElement(frontend::SinglePlayerBanner);
     screens.ClickElement(frontend::NewGameChoice);
-    screens.SetText(frontend::kNameEntry, std::string(length, 'w'));
+    std::string text;
+    for (std::size_t i = 0; i < length / unit_length; ++i) text += unit;
+    screens.SetText(frontend::kNameEntry, text);
     Redraw();
   }
   ~SetupScreen() { SDL_FreeSurface(canvas); }
@@ -71,6 +75,22 @@ void BM_KeystrokeInNameEntry(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_KeystrokeInNameEntry)->Arg(0)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+// The keys that step and erase by what the player sees as one character, in an entry
+// of flags and skin-toned emoji: each looks only near the caret.
+void BM_ClusterKeysInEmojiEntry(benchmark::State& state) {
+  // A flag and a thumbs-up with its skin tone: four code points, two clusters.
+  SetupScreen game(static_cast<std::size_t>(state.range(0)), "\U0001F1E9\U0001F1EA\U0001F44D\U0001F3FD", 4);
+  game.screens.PressEditKey(EditKey::End);
+  for (auto _ : state) {
+    game.screens.PressEditKey(EditKey::Left);
+    game.screens.PressEditKey(EditKey::Backspace);
+    game.screens.TypeText("\U0001F1E9\U0001F1EA");
+    game.screens.PressEditKey(EditKey::Right);
+  }
+  state.SetItemsProcessed(state.iterations() * 4);
+}
+BENCHMARK(BM_ClusterKeysInEmojiEntry)->Arg(4)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 // A keystroke and the drawing of the screen it changed, the caret shown.
 void BM_KeystrokeAndRedraw(benchmark::State& state) {

@@ -2,6 +2,9 @@
 // The command screen Form5 (ship panel, sector map, report panel, menu column) and
 // the screens that end a campaign: return to menu confirmation Form29 and game over
 // Form21.
+#include <filesystem>
+#include <optional>
+
 #include "campaign/campaign_state.h"
 #include "campaign/linked_screens.h"
 #include "framework/screen_catalog.h"
@@ -59,10 +62,12 @@ struct ShipCommands {
   Handler refit;            // "Refit Ship", Label68
 };
 
-void AddCommandScreens(ScreenCatalog& catalog, const ShipCommands& ship_commands);
+// `save_file` is where "Save Game" writes; without one, saving shows the failure notice.
+void AddCommandScreens(ScreenCatalog& catalog, const ShipCommands& ship_commands,
+                       const std::optional<std::filesystem::path>& save_file);
 
 // The command screen's layout, at its creation values; the campaign lives in it.
-ScreenLayout CommandScreen(const ShipCommands& ship_commands);
+ScreenLayout CommandScreen(const ShipCommands& ship_commands, const std::optional<std::filesystem::path>& save_file);
 
 // Form29 and Form21, whose confirm buttons run the campaign reset; their buttons by
 // the names the design gives them and by what they do.

@@ -20,7 +20,7 @@ struct NoticeDef {
   double points = 21.75;   // message font size
   std::string_view text;
   Point confirm_at;        // the check-mark button
-  std::string_view button = "Picture1";
+  ElementName button = "Picture1";
   Handler on_confirm = nullptr;
   Placement placement = Placement::Centred;
 };

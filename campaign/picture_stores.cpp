@@ -7,21 +7,21 @@ ScreenLayout SectorPictureStore() {
   ScreenLayout s{.id = Form18, .width = 694, .height = 703, .placement = Placement::SystemDefault};
   s.never_shown = true;
   s.elements = {
-      MakePicture(form18::Picture1.element, {0, 0, 153, 97}, "plan_halcyon"),
-      MakePicture(form18::Picture2.element, {153, 0, 177, 89}, "plan_sentinel"),
-      MakePicture(form18::Picture3.element, {330, 0, 177, 81}, "plan_zenith"),
+      MakePicture(form18::Picture1, {0, 0, 153, 97}, "plan_halcyon"),
+      MakePicture(form18::Picture2, {153, 0, 177, 89}, "plan_sentinel"),
+      MakePicture(form18::Picture3, {330, 0, 177, 81}, "plan_zenith"),
       MakePicture("Picture15", {507, 0, 153, 113}, "store_planet_edge"),
-      MakePicture(form18::Picture4.element, {0, 113, 241, 185}, ""),
-      MakePicture(form18::Picture5.element, {241, 113, 201, 161}, "sector_sol"),
-      MakePicture(form18::Picture6.element, {442, 113, 169, 153}, "sector_station"),
+      MakePicture(form18::Picture4, {0, 113, 241, 185}, ""),
+      MakePicture(form18::Picture5, {241, 113, 201, 161}, "sector_sol"),
+      MakePicture(form18::Picture6, {442, 113, 169, 153}, "sector_station"),
       MakePicture("Picture7", {0, 298, 161, 121}, "store_star_flare"),
       MakePicture("Picture8", {161, 298, 169, 161}, "store_dust_pillar"),
       MakePicture("Picture9", {330, 298, 169, 153}, "store_violet_nebula"),
-      MakePicture(form18::Picture10.element, {499, 298, 161, 129}, "sector_asteroids"),
-      MakePicture(form18::Picture11.element, {0, 459, 169, 153}, "sector_lakeside_city"),
+      MakePicture(form18::Picture10, {499, 298, 161, 129}, "sector_asteroids"),
+      MakePicture(form18::Picture11, {0, 459, 169, 153}, "sector_lakeside_city"),
       MakePicture("Picture12", {169, 459, 153, 153}, "store_domed_city"),
-      MakePicture(form18::Picture13.element, {322, 459, 169, 153}, "sector_pale_city"),
-      MakePicture(form18::Picture14.element, {491, 459, 153, 153}, "sector_grey_planet"),
+      MakePicture(form18::Picture13, {322, 459, 169, 153}, "sector_pale_city"),
+      MakePicture(form18::Picture14, {491, 459, 153, 153}, "sector_grey_planet"),
   };
   return s;
 }
@@ -30,10 +30,10 @@ ScreenLayout PortraitPictureStore() {
   ScreenLayout s{.id = Form33, .width = 682, .height = 563, .placement = Placement::SystemDefault};
   s.never_shown = true;
   // Eleven space scenes in three rows of 137x137 boxes, then nine portraits of 65x65.
-  auto scene = [](std::string_view name, int index, std::string_view picture) {
+  auto scene = [](const ElementName& name, int index, std::string_view picture) {
     return MakePicture(name, {8 + 160 * (index % 4), 8 + 144 * (index / 4), 137, 137}, picture);
   };
-  auto portrait = [](std::string_view name, int index, std::string_view picture) {
+  auto portrait = [](const ElementName& name, int index, std::string_view picture) {
     return MakePicture(name, {8 + 72 * index, 440, 65, 65}, picture);
   };
   s.elements = {
@@ -44,7 +44,7 @@ ScreenLayout PortraitPictureStore() {
       scene("Picture5", 4, "deep_edge_on_galaxy"),
       scene("Picture6", 5, "deep_angled_galaxy"),
       scene("Picture7", 6, "deep_white_burst"),
-      scene(form33::Picture8.element, 7, "sector_ion_storm"),
+      scene(form33::Picture8, 7, "sector_ion_storm"),
       scene("Picture9", 8, "deep_cratered_moon"),
       scene("Picture10", 9, "deep_gas_bands"),
       scene("Picture11", 10, "deep_blue_star"),

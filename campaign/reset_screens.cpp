@@ -29,8 +29,8 @@ ScreenLayout ReturnToMenuConfirmation() {
       // The question has no question mark.
       MakeLabel("Label1", {32, 16, 313, 105}, Vorunda(27.75), kWhite,
                 "Are you sure you want to exit the current game and go to the main menu", Align::Centre),
-      MakePicture(form29::Picture1.element, {112, 136, 65, 33}, "check_mark", ConfirmReturnToMenu),
-      MakePicture(form29::Picture2.element, {208, 136, 65, 33}, "no_entry", Hides(Form29)),
+      MakePicture(form29::Picture1, {112, 136, 65, 33}, "check_mark", ConfirmReturnToMenu),
+      MakePicture(form29::Picture2, {208, 136, 65, 33}, "no_entry", Hides(Form29)),
   };
   return s;
 }
@@ -40,7 +40,7 @@ ScreenLayout GameOverScreen() {
   s.elements = {
       MakeFrame("Shape1", {8, 8, 297, 113}),
       MakeLabel("Label1", {47, 24, 217, 49}, Vorunda(48), kRed, "Game Over"),
-      MakePicture(form21::Picture2.element, {123, 80, 65, 33}, "check_mark", ConfirmGameOver),
+      MakePicture(form21::Picture2, {123, 80, 65, 33}, "check_mark", ConfirmGameOver),
   };
   return s;
 }

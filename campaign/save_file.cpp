@@ -1,11 +1,11 @@
 #include "campaign/save_file.h"
 
 #include <string_view>
+#include <utility>
 
 #include "campaign/campaign_state.h"
 #include "campaign/notice_layout.h"
-#include "campaign/save_file_writer.h"
-#include "framework/user_folder.h"
+#include "framework/atomic_file.h"
 
 namespace zerathon::campaign {
 namespace {
@@ -28,7 +28,7 @@ ScreenLayout SaveFailedNoticeScreen() {
   return NoticeLayout({.id = kSaveFailedNotice, .width = 330, .height = 153,
                        .frame = {8, 8, 313, 137}, .message = {24, 16, 281, 81}, .points = 27.75,
                        .text = "The game could not be saved.",
-                       .confirm_at = {132, 104}, .button = form60::Picture1.element,
+                       .confirm_at = {132, 104}, .button = form60::Picture1,
                        .on_confirm = Hides(kSaveFailedNotice)});
 }
 
@@ -47,23 +47,20 @@ std::string SaveFileContents(ScreenManager& screens) {
   return bytes;
 }
 
-std::optional<std::filesystem::path> SavePathFor(const char* xdg_data_home, const char* home) {
-  return UserFilePath(xdg_data_home, home, std::filesystem::path(".local") / "share", "savegame.dat");
-}
-
 bool SaveCampaign(ScreenManager& screens, const std::filesystem::path& file) {
   if (ReplaceFileContents(file, SaveFileContents(screens))) return true;
   ShowSaveFailed(screens);
   return false;
 }
 
-void OnSaveGame(ScreenManager& screens) {
-  const std::optional<std::filesystem::path> file = DefaultSavePath();
-  if (!file) {
-    ShowSaveFailed(screens);
-    return;
-  }
-  SaveCampaign(screens, *file);
+Handler SavesGameTo(std::optional<std::filesystem::path> file) {
+  return [file = std::move(file)](ScreenManager& screens) {
+    if (file) {
+      SaveCampaign(screens, *file);
+    } else {
+      ShowSaveFailed(screens);
+    }
+  };
 }
 
 }  // namespace zerathon::campaign

@@ -31,17 +31,13 @@ ScreenLayout SaveFailedNoticeScreen();
 // every line ends with CR LF. Texts are written unchanged, as their UTF-8 bytes.
 std::string SaveFileContents(ScreenManager& screens);
 
-// Where savegame.dat lives: c:\Zerathon on Windows; elsewhere $XDG_DATA_HOME/zerathon,
-// or ~/.local/share/zerathon. No path when neither variable names an absolute folder.
-std::optional<std::filesystem::path> SavePathFor(const char* xdg_data_home, const char* home);
-std::optional<std::filesystem::path> DefaultSavePath();
-
 // Writes the campaign to `file`, creating its folder when missing and replacing the
 // previous save only once the new one is complete on disk. On failure the previous
 // save is left as it was and the notice is shown. Returns whether the save succeeded.
 bool SaveCampaign(ScreenManager& screens, const std::filesystem::path& file);
 
-// "Save Game" on the command screen: saves to the default path.
-void OnSaveGame(ScreenManager& screens);
+// "Save Game" on the command screen: saves to `file`, the path the program found for
+// it when it built the screens; without one, shows the notice.
+Handler SavesGameTo(std::optional<std::filesystem::path> file);
 
 }  // namespace zerathon::campaign

@@ -18,7 +18,7 @@ ScreenLayout RegulationsNotice() {
   return NoticeLayout({.id = Form17, .width = 312, .height = 131,
                        .frame = {8, 8, 297, 113}, .message = {43, 16, 225, 57},
                        .text = "That is strictly against Armada regulations.",
-                       .confirm_at = {123, 80}, .button = form17::Picture1.element,
+                       .confirm_at = {123, 80}, .button = form17::Picture1,
                        .on_confirm = Hides(Form17)});
 }
 
@@ -26,7 +26,7 @@ ScreenLayout NoShipToBombardNotice() {
   return NoticeLayout({.id = Form19, .width = 312, .height = 161,
                        .frame = {8, 8, 297, 145}, .message = {45, 24, 225, 81},
                        .text = "You do not have a Starship to bombard the sector with!",
-                       .confirm_at = {128, 112}, .button = form19::Picture1.element,
+                       .confirm_at = {128, 112}, .button = form19::Picture1,
                        .on_confirm = Hides(Form19),
                        .placement = Placement::SystemDefault});
 }
@@ -34,7 +34,7 @@ ScreenLayout NoShipToBombardNotice() {
 ScreenLayout RaidSuccessNotice() {
   return NoticeLayout({.id = Form25, .width = 280, .height = 121,
                        .frame = {8, 8, 265, 105}, .message = {16, 16, 249, 65}, .points = 36,
-                       .text = "Raid succesful", .confirm_at = {107, 72}, .button = form25::Picture1.element,
+                       .text = "Raid succesful", .confirm_at = {107, 72}, .button = form25::Picture1,
                        .on_confirm = Hides(Form25)});
 }
 
@@ -42,7 +42,7 @@ ScreenLayout RaidSuccessNotice() {
 ScreenLayout RaidFailureNotice() {
   return NoticeLayout({.id = Form26, .width = 280, .height = 111,
                        .frame = {8, 8, 265, 95}, .message = {16, 16, 249, 65}, .points = 32.25,
-                       .text = "Raid unsuccesful", .confirm_at = {108, 64}, .button = form26::Picture1.element,
+                       .text = "Raid unsuccesful", .confirm_at = {108, 64}, .button = form26::Picture1,
                        .on_confirm = Hides(Form26)});
 }
 
@@ -52,10 +52,10 @@ ScreenLayout LoadConfirmation() {
   ScreenLayout layout{.id = Form49, .width = 312, .height = 163};
   layout.elements = {
       MakeFrame("Shape1", {8, 8, 297, 147}),
-      MakeLabel(form49::Label1.element, {21, 24, 273, 81}, Vorunda(21.75), colors::kWhite,
+      MakeLabel(form49::Label1, {21, 24, 273, 81}, Vorunda(21.75), colors::kWhite,
                 "Are you sure you want to load the game you have saved?", Align::Centre),
-      MakePicture(form49::Picture1.element, {87, 112, 65, 33}, "check_mark"),
-      MakePicture(form49::Picture7.element, {159, 112, 65, 33}, "no_entry", Hides(Form49)),
+      MakePicture(form49::Picture1, {87, 112, 65, 33}, "check_mark"),
+      MakePicture(form49::Picture7, {159, 112, 65, 33}, "no_entry", Hides(Form49)),
   };
   return layout;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "campaign/campaign_state.h"
+#include "campaign/sector_catalog.h"
 #include "framework/screen_manager.h"
 
 namespace zerathon::campaign {
@@ -22,18 +23,21 @@ constexpr std::string_view kSquareNames[kSide][kSide] = {
 
 constexpr Color R = kVorrakColour;
 constexpr Color G = kSelvaniColour;
-constexpr Color B = kAccordColour;
 constexpr Color K = kNoOwnerColour;
 
-// Owners at the start, by row and column: the Vorraks hold the north, the Selvanis
-// the east, the Accord only its home system A5.
-constexpr Color kStartingOwners[kSide][kSide] = {
+// The aliens' sectors at the start, by row and column: the Vorraks hold the north, the
+// Selvanis the east. The Accord holds only its home system, kHomeSector.
+constexpr Color kAlienOwners[kSide][kSide] = {
     {R, R, R, R, R},
     {R, R, R, R, G},
     {K, R, R, G, G},
     {K, K, K, G, G},
-    {B, K, K, K, G},
+    {K, K, K, K, G},
 };
+
+Color StartingOwner(std::string_view code, int column, int row) {
+  return code == kHomeSector ? kAccordColour : kAlienOwners[row][column];
+}
 
 // The code labels are Label5 .. Label29, numbered column by column.
 struct MapTable {
@@ -52,7 +56,7 @@ struct MapTable {
                                row,
                                ElementRef{Form5, kSquareNames[row][column]},
                                ElementRef{Form5, label_names[i]},
-                               kStartingOwners[row][column]};
+                               StartingOwner(codes[i], column, row)};
       }
     }
   }

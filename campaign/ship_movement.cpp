@@ -35,11 +35,11 @@ ScreenLayout DestinationPrompt() {
       MakeFrame("Shape1", {8, 8, 289, 169}),
       MakeLabel("Label1", {40, 24, 225, 49}, Vorunda(48), kWhite, "Destination", Align::Centre),
       MakeFrame("Shape2", {72, 80, 169, 49}),
-      MakeTextEntry(form14::Text1.element, {80, 88, 153, 33}, Vorunda(27.75)),
-      MakePicture(form14::Picture2.element, {83, 136, 65, 33}, "check_mark", MoveToTypedSector),
-      MakePicture(form14::Picture1.element, {155, 136, 65, 33}, "no_entry", Hides(Form14)),
+      MakeTextEntry(form14::Text1, {80, 88, 153, 33}, Vorunda(27.75)),
+      MakePicture(form14::Picture2, {83, 136, 65, 33}, "check_mark", MoveToTypedSector),
+      MakePicture(form14::Picture1, {155, 136, 65, 33}, "no_entry", Hides(Form14)),
   };
-  s.focus_order = {form14::Text1.element, form14::Picture2.element, form14::Picture1.element};
+  s.focus_order = {form14::Text1, form14::Picture2, form14::Picture1};
   return s;
 }
 
@@ -47,7 +47,7 @@ ScreenLayout NoShipToMoveNotice() {
   return NoticeLayout({.id = Form15, .width = 338, .height = 153,
                        .frame = {8, 8, 321, 137}, .message = {40, 24, 249, 65}, .points = 27.75,
                        .text = "No starship available to be moved",
-                       .confirm_at = {136, 104}, .button = form15::Picture2.element, .on_confirm = Hides(Form15)});
+                       .confirm_at = {136, 104}, .button = form15::Picture2, .on_confirm = Hides(Form15)});
 }
 
 }  // namespace

@@ -89,7 +89,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZERATHON_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-aenigma")
 # Faces for the letters of names in other scripts, which the game's own faces lack.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-wqy-microhei, fonts-symbola, fonts-freefont-ttf")
+# On a Wayland desktop without server-side decorations (Weston, GNOME's compositor) the
+# window's frame is drawn by a libdecor plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-dejavu-core, fonts-wqy-microhei, fonts-symbola, fonts-freefont-ttf, libdecor-0-plugin-1-cairo")
 include(CPack)
 
 # --- Tests of the installed files and the package ------------------------------

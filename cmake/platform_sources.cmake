@@ -1,12 +1,14 @@
 # The few sources that differ between systems. A file named *_windows.cpp is built for
-# Windows only, in place of the POSIX file listed below that does the same there; the
-# rest of the code is the same everywhere.
+# Windows only, in place of the POSIX or X11 file listed below that does the same there;
+# the rest of the code is the same everywhere.
 set(ZERATHON_POSIX_ONLY_SOURCES
-    campaign/save_file_writer.cpp     # campaign/save_file_writer_windows.cpp
-    campaign/default_save_path.cpp    # campaign/default_save_path_windows.cpp
-    app/default_settings_path.cpp     # app/default_settings_path_windows.cpp
-    app/sdl/append_file.cpp           # app/sdl/append_file_windows.cpp
-    app/sdl/font_config.cpp           # app/sdl/font_config_windows.cpp
+    framework/atomic_file.cpp           # framework/atomic_file_windows.cpp
+    app/save_path.cpp                   # app/save_path_windows.cpp
+    app/default_settings_path.cpp       # app/default_settings_path_windows.cpp
+    app/sdl/append_file.cpp             # app/sdl/append_file_windows.cpp
+    app/sdl/font_config.cpp             # app/sdl/font_config_windows.cpp
+    app/sdl/x11_window_manager.cpp      # app/sdl/x11_window_manager_windows.cpp
+    app/sdl/x11_shm_target.cpp          # app/sdl/x11_shm_target_windows.cpp
 )
 
 # The section the pictures built into the program go to, in the object format of the

@@ -54,14 +54,14 @@ ScreenLayout ContactsScreen() {
       .speaker_at = {40, 16}, .speaker = kCommsOfficer,
       .portrait = OfficerPortrait("Picture14", {40, 48}, kCommsPortrait),
       .text_box = {136, 56, 369, 49}, .text = kOpenChannel,
-      .button = NoEntryButton(form12::Picture1.element, {231, 280}, Hides(Form12)),
+      .button = NoEntryButton(form12::Picture1, {231, 280}, Hides(Form12)),
       .choices = {
-          {form12::Label3.element, {164, 120, 201, 33}, kContactFont, "Armada Command", Align::Centre,
+          {form12::Label3, {164, 120, 201, 33}, kContactFont, "Armada Command", Align::Centre,
            ShowStandingOrders},
-          {form12::Label4.element, {168, 160, 193, 33}, kContactFont, "Armada Academy", Align::Centre, CallAcademy},
-          {form12::Label5.element, {196, 200, 137, 33}, kContactFont, "Waystation 001", Align::Centre, CallWaystation},
+          {form12::Label4, {168, 160, 193, 33}, kContactFont, "Armada Academy", Align::Centre, CallAcademy},
+          {form12::Label5, {196, 200, 137, 33}, kContactFont, "Waystation 001", Align::Centre, CallWaystation},
           // Drawn as a choice, but the shipyards do not answer.
-          {form12::Label6.element, {136, 240, 257, 33}, kContactFont, "Tharsis Shipyards", Align::Centre},
+          {form12::Label6, {136, 240, 257, 33}, kContactFont, "Tharsis Shipyards", Align::Centre},
       },
   });
 }
@@ -73,9 +73,9 @@ ScreenLayout AcademyScreen() {
       MakeLabel("Label1", {16, 24, 393, 97}, Vorunda(20.25), colors::kWhite,
                 "   This is Armada Academy.   The Academy Simulator is prepped and ready for "
                 "training.   You and your command crew may beam down any time."),
-      MakeLabel(form13::Label2.element, {64, 144, 297, 25}, Vorunda(20.25), colors::kBlue,
+      MakeLabel(form13::Label2, {64, 144, 297, 25}, Vorunda(20.25), colors::kBlue,
                 "Beam Down to Armada Academy", Align::Left, BeamDownToAcademy),
-      MakeLabel(form13::Label3.element, {104, 176, 217, 25}, Vorunda(20.25), colors::kBlue,
+      MakeLabel(form13::Label3, {104, 176, 217, 25}, Vorunda(20.25), colors::kBlue,
                 "Stay aboard your vessel", Align::Centre, Hides(Form13)),
   };
   return s;
@@ -95,7 +95,7 @@ ScreenLayout StandingOrdersScreen() {
       .speaker_at = {48, 16}, .speaker = "Message from Armada:",
       .portrait = OfficerPortrait("Picture1", {48, 56}, "portrait_admiral"),
       .text_box = {136, 56, 369, 265}, .text = StandingOrdersText(),
-      .button = ConfirmButton(form24::Picture2.element, {232, 336}, Hides(Form24)),
+      .button = ConfirmButton(form24::Picture2, {232, 336}, Hides(Form24)),
   });
 }
 
@@ -107,9 +107,9 @@ ScreenLayout UnknownObjectContactScreen() {
       .portrait = OfficerPortrait("Picture14", {40, 48}, kCommsPortrait),
       .text_box = {136, 56, 369, 49}, .text = kOpenChannel,
       // A no-entry button closes its screen, as on the contacts screen.
-      .button = NoEntryButton(form34::Picture1.element, {231, 192}, Hides(Form34)),
+      .button = NoEntryButton(form34::Picture1, {231, 192}, Hides(Form34)),
       .choices = {
-          {form34::Label3.element, {181, 136, 165, 33}, kContactFont, "Unknown Object", Align::Centre,
+          {form34::Label3, {181, 136, 165, 33}, kContactFont, "Unknown Object", Align::Centre,
            HailUnknownObject},
       },
   });
@@ -125,7 +125,7 @@ ScreenLayout UnknownObjectReportScreen() {
       .text = "   The object is not responding to any of our hails, sir.   I am trying lingua-scan "
               "now.   It's emitting strange energy pulses through space.   It's jamming up the "
               "subspace channels.",
-      .button = ConfirmButton(form35::Picture2.element, {231, 184}, Hides(Form35)),
+      .button = ConfirmButton(form35::Picture2, {231, 184}, Hides(Form35)),
   });
 }
 

@@ -31,19 +31,19 @@ ScreenLayout BuildDialogueScreen(const DialogueScreen& d) {
   return layout;
 }
 
-DialoguePortrait OfficerPortrait(std::string_view name, Point at, std::string_view picture) {
+DialoguePortrait OfficerPortrait(const ElementName& name, Point at, std::string_view picture) {
   return DialoguePortrait{name, {at.x, at.y, 65, 65}, picture};
 }
 
-DialoguePortrait VorrakCommanderPortrait(std::string_view name, Point at) {
+DialoguePortrait VorrakCommanderPortrait(const ElementName& name, Point at) {
   return DialoguePortrait{name, {at.x, at.y, 81, 89}, "portrait_vorrak_commander"};
 }
 
-DialogueButton ConfirmButton(std::string_view name, Point at, Handler on_click) {
+DialogueButton ConfirmButton(const ElementName& name, Point at, Handler on_click) {
   return DialogueButton{name, at, "check_mark", on_click};
 }
 
-DialogueButton NoEntryButton(std::string_view name, Point at, Handler on_click) {
+DialogueButton NoEntryButton(const ElementName& name, Point at, Handler on_click) {
   return DialogueButton{name, at, "no_entry", on_click};
 }
 

@@ -31,14 +31,14 @@ namespace zerathon::comms {
 
 // The speaker's picture element, without a frame.
 struct DialoguePortrait {
-  std::string_view name;     // e.g. "Picture17"
+  ElementName name;          // e.g. "Picture17"
   Rect box;                  // 65x65, or 81x89 for the Vorrak commander
   std::string_view picture;  // picture catalogue name
 };
 
 // A 65x33 picture button holding the check-mark or the no-entry picture.
 struct DialogueButton {
-  std::string_view name;
+  ElementName name;
   Point at;
   std::string_view picture;
   Handler on_click = nullptr;
@@ -46,7 +46,7 @@ struct DialogueButton {
 
 // A clickable choice: a blue label.
 struct DialogueChoice {
-  std::string_view name;
+  ElementName name;
   Rect box;
   FontStyle font;
   std::string_view caption;
@@ -81,11 +81,11 @@ inline std::string Blanks(std::size_t count) { return std::string(count, ' '); }
 ScreenLayout BuildDialogueScreen(const DialogueScreen& screen);
 
 // A 65x65 portrait of an officer or the headquarters admiral.
-DialoguePortrait OfficerPortrait(std::string_view name, Point at, std::string_view picture);
+DialoguePortrait OfficerPortrait(const ElementName& name, Point at, std::string_view picture);
 // The Vorrak commander's larger portrait, 81x89.
-DialoguePortrait VorrakCommanderPortrait(std::string_view name, Point at);
+DialoguePortrait VorrakCommanderPortrait(const ElementName& name, Point at);
 
-DialogueButton ConfirmButton(std::string_view name, Point at, Handler on_click = nullptr);
-DialogueButton NoEntryButton(std::string_view name, Point at, Handler on_click = nullptr);
+DialogueButton ConfirmButton(const ElementName& name, Point at, Handler on_click = nullptr);
+DialogueButton NoEntryButton(const ElementName& name, Point at, Handler on_click = nullptr);
 
 }  // namespace zerathon::comms

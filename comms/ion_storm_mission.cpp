@@ -32,8 +32,8 @@ ScreenLayout TechnologySourceScreen() {
   ScreenLayout s{.id = Form59, .width = 598, .height = 509, .placement = Placement::SystemDefault};
   s.never_shown = true;
   s.elements = {
-      MakeLabel(form59::Label1.element, {0, 0, 161, 17}, Vorunda(8.25), colors::kWhite, "Source of Vorrak Technology = "),
-      MakeLabel(kTechnologySourceMarker.element, {160, 0, 17, 17}, Vorunda(8.25), colors::kWhite, "1"),
+      MakeLabel(form59::Label1, {0, 0, 161, 17}, Vorunda(8.25), colors::kWhite, "Source of Vorrak Technology = "),
+      MakeLabel(kTechnologySourceMarker, {160, 0, 17, 17}, Vorunda(8.25), colors::kWhite, "1"),
   };
   return s;
 }

@@ -17,7 +17,7 @@ DialoguePortrait CommsOfficer(Point at) { return OfficerPortrait("Picture14", at
 DialoguePortrait Admiral(Point at) { return OfficerPortrait("Picture1", at, "portrait_admiral"); }
 
 // Every mission screen confirms with its Picture2.
-DialogueButton Confirm(ElementRef button, Point at) { return ConfirmButton(button.element, at); }
+DialogueButton Confirm(ElementRef button, Point at) { return ConfirmButton(button, at); }
 
 // Confirming a screen that only leads on: hide it, then show the next.
 std::vector<MissionStep> LeadOn(ScreenId from, ScreenId to) { return {HideScreen(from), ShowScreen(to)}; }
@@ -103,15 +103,15 @@ std::vector<MissionScreen> BuildScreens() {
                     .speaker_at = {56, 16}, .speaker = kTactical, .portrait = TacticalOfficer({56, 56}),
                     .text_box = {152, 56, 369, 57},
                     .text = "Both vessels easily outgun us.   Course of action, Captain?"},
-       .choices = {{form46::Label3.element, {156, 152, 265, 25}, "Continue to scan the lifeform",
+       .choices = {{form46::Label3, {156, 152, 265, 25}, "Continue to scan the lifeform",
                     {Add(ResearchPoints, 30), HideScreen(Form46), ShowScreen(Form47)}},
-                   {form46::Label7.element, {156, 192, 265, 25}, "Scan the Vorrak Talon",
+                   {form46::Label7, {156, 192, 265, 25}, "Scan the Vorrak Talon",
                     {Add(ResearchPoints, 20), HideScreen(Form46), ShowScreen(Form57)}},
-                   {form46::Label4.element, {148, 232, 281, 25}, "Fire on the Vorrak Talon",
+                   {form46::Label4, {148, 232, 281, 25}, "Fire on the Vorrak Talon",
                     {ShowScreen(Form53), HideScreen(Form46)}},
-                   {form46::Label5.element, {200, 272, 177, 25}, "Fire on the lifeform",
+                   {form46::Label5, {200, 272, 177, 25}, "Fire on the lifeform",
                     {HideScreen(Form46), ShowScreen(Form56)}},
-                   {form46::Label6.element, {136, 312, 305, 25}, "Retreat into Accord held space",
+                   {form46::Label6, {136, 312, 305, 25}, "Retreat into Accord held space",
                     {kReturnHome, HideScreen(Form46), ShowScreen(Form54)}}}},
       {.dialogue = {.id = Form47, .width = 528, .height = 369, .frame = {513, 353},
                     .speaker_at = {40, 16}, .speaker = kScience, .portrait = ScienceOfficer({40, 56}),
@@ -165,7 +165,7 @@ std::vector<MissionScreen> BuildScreens() {
                     .text_box = {136, 56, 369, 105},
                     .text = "The alien form is retreating inside the ion storm.   I do not suggest we follow "
                             "it in or disturb it.   We should proceed back to Armada to report what happened."},
-       .choices = {{form52::Label3.element, {176, 176, 185, 25}, "Engage Warp Engines",
+       .choices = {{form52::Label3, {176, 176, 185, 25}, "Engage Warp Engines",
                     {ShowScreen(Form55), kReturnHome, HideScreen(Form52)}}}},
       // The two messages from Armada end the mission; both leave the marker on Form59.
       {.dialogue = {.id = Form55, .width = 536, .height = 409, .frame = {521, 393},

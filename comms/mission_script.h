@@ -13,7 +13,7 @@ namespace zerathon::comms {
 
 // A blue choice of a decision screen (Vorunda 20.25, centred) and what it does.
 struct MissionChoice {
-  std::string_view name;
+  ElementName name;
   Rect box;
   std::string_view caption;
   std::vector<MissionStep> steps;

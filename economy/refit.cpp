@@ -35,7 +35,7 @@ void BuyUpgrade(ScreenManager& screens, const UpgradeRow& upgrade) {
   screens.SetCaption(upgrade.strength, campaign::FormatNumberText(*strength + upgrade.raise));
 }
 
-ElementDef RefitText(std::string_view name, Rect box, std::string_view text) {
+ElementDef RefitText(const ElementName& name, Rect box, std::string_view text) {
   return MakeLabel(name, box, Vorunda(20.25), kWhite, text, Align::Centre);
 }
 
@@ -46,7 +46,7 @@ std::string UpgradeCaption(const UpgradeRow& row) {
 
 // A white label of the refit screen: its name and box.
 struct PlacedText {
-  std::string_view name;
+  ElementName name;
   Rect box;
 };
 
@@ -56,7 +56,7 @@ void AddUpgradeColumn(ScreenLayout& s, const UpgradeRow& row, PlacedText what, P
   s.elements.insert(s.elements.end(),
                     {RefitText(what.name, what.box, s.Keep(UpgradeCaption(row))), RefitText(cost.name, cost.box, "Cost:"),
                      RefitText(price.name, price.box, s.Keep(PriceCaption(row.cost, kResearchPointsUnit))),
-                     MakeLabel(row.label.element, upgrade, Vorunda(20.25), kBlue, "Upgrade", Align::Centre,
+                     MakeLabel(row.label, upgrade, Vorunda(20.25), kBlue, "Upgrade", Align::Centre,
                                [&row](ScreenManager& screens) { BuyUpgrade(screens, row); })});
 }
 
@@ -70,14 +70,14 @@ ScreenLayout RefitScreen() {
       MakePicture("Picture3", {431, 80, 137, 97}, "refit_shield"),
   };
   const std::span<const UpgradeRow> upgrades = Upgrades();
-  AddUpgradeColumn(s, upgrades[0], {form20::Label1.element, {70, 208, 161, 49}}, {"Label2", {67, 264, 161, 25}},
-                      {form20::Label4.element, {83, 288, 121, 49}}, {107, 344, 81, 25});
-  AddUpgradeColumn(s, upgrades[1], {form20::Label5.element, {271, 208, 113, 49}}, {"Label6", {249, 264, 161, 25}},
-                      {form20::Label7.element, {267, 288, 121, 49}}, {291, 344, 81, 25});
-  AddUpgradeColumn(s, upgrades[2], {form20::Label8.element, {443, 208, 121, 49}}, {"Label9", {427, 264, 161, 25}},
-                      {form20::Label10.element, {446, 288, 121, 49}}, {467, 344, 81, 25});
+  AddUpgradeColumn(s, upgrades[0], {form20::Label1, {70, 208, 161, 49}}, {"Label2", {67, 264, 161, 25}},
+                      {form20::Label4, {83, 288, 121, 49}}, {107, 344, 81, 25});
+  AddUpgradeColumn(s, upgrades[1], {form20::Label5, {271, 208, 113, 49}}, {"Label6", {249, 264, 161, 25}},
+                      {form20::Label7, {267, 288, 121, 49}}, {291, 344, 81, 25});
+  AddUpgradeColumn(s, upgrades[2], {form20::Label8, {443, 208, 121, 49}}, {"Label9", {427, 264, 161, 25}},
+                      {form20::Label10, {446, 288, 121, 49}}, {467, 344, 81, 25});
   s.elements.push_back(
-      MakePicture(form20::Picture4.element, {300, 384, 65, 33}, "no_entry", Hides(Form20)));
+      MakePicture(form20::Picture4, {300, 384, 65, 33}, "no_entry", Hides(Form20)));
   return s;
 }
 
@@ -85,7 +85,7 @@ ScreenLayout ResearchShortfallNotice() {
   return NoticeLayout({.id = Form6, .width = 376, .height = 145,
                        .frame = {8, 8, 361, 129}, .message = {39, 16, 297, 73}, .points = 27.75,
                        .text = "You do not have enough research points to refit",
-                       .confirm_at = {155, 96}, .button = form6::Picture1.element, .on_confirm = Hides(Form6),
+                       .confirm_at = {155, 96}, .button = form6::Picture1, .on_confirm = Hides(Form6),
                        .placement = Placement::SystemDefault});
 }
 
@@ -93,7 +93,7 @@ ScreenLayout NoShipToRefitNotice() {
   return NoticeLayout({.id = Form32, .width = 336, .height = 153,
                        .frame = {8, 8, 321, 137}, .message = {40, 24, 249, 65}, .points = 27.75,
                        .text = "No starship available to be refitted",
-                       .confirm_at = {137, 104}, .button = form32::Picture2.element, .on_confirm = Hides(Form32)});
+                       .confirm_at = {137, 104}, .button = form32::Picture2, .on_confirm = Hides(Form32)});
 }
 
 }  // namespace

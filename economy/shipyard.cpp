@@ -58,13 +58,13 @@ void CloseCreditShortfall(ScreenManager& screens) {
   screens.Hide(Form9);
 }
 
-ElementDef ShipyardText(std::string_view name, Rect box, std::string_view text) {
+ElementDef ShipyardText(const ElementName& name, Rect box, std::string_view text) {
   return MakeLabel(name, box, Vorunda(20.25), kWhite, text, Align::Centre);
 }
 
 // A white label of the shipyard: its name and box.
 struct PlacedText {
-  std::string_view name;
+  ElementName name;
   Rect box;
 };
 
@@ -76,7 +76,7 @@ void AddShipColumn(ScreenLayout& s, const ShipClassRow& ship, PlacedText class_n
       {ShipyardText(class_name.name, class_name.box, ship.name), ShipyardText(cost.name, cost.box, "Cost:"),
        ShipyardText(credits.name, credits.box, s.Keep(PriceCaption(ship.credit_price, kCreditsUnit))),
        ShipyardText(research.name, research.box, s.Keep(PriceCaption(ship.research_price, kResearchPointsUnit))),
-       MakeLabel(ship.buy_label.element, buy, Vorunda(20.25), kBlue, "Buy", Align::Centre,
+       MakeLabel(ship.buy_label, buy, Vorunda(20.25), kBlue, "Buy", Align::Centre,
                  [&ship](ScreenManager& screens) { Purchase(screens, ship); })});
 }
 
@@ -91,14 +91,14 @@ ScreenLayout Shipyard() {
       MakePicture("Picture2", {460, 112, 257, 65}, "shipyard_large"),
   };
   const std::span<const ShipClassRow> ships = StarshipClasses();
-  AddShipColumn(s, ships[0], {form7::Label2.element, {52, 248, 185, 25}}, {"Label4", {52, 272, 185, 25}},
-                   {form7::Label9.element, {88, 304, 121, 25}}, {form7::Label12.element, {60, 328, 177, 25}}, {129, 360, 33, 25});
-  AddShipColumn(s, ships[1], {form7::Label10.element, {276, 248, 185, 25}}, {"Label11", {276, 272, 185, 25}},
-                   {form7::Label13.element, {308, 304, 121, 25}}, {form7::Label14.element, {280, 328, 177, 25}}, {353, 360, 33, 25});
-  AddShipColumn(s, ships[2], {form7::Label5.element, {500, 248, 185, 25}}, {"Label6", {500, 272, 185, 25}},
-                   {form7::Label15.element, {540, 304, 121, 25}}, {form7::Label16.element, {512, 328, 177, 25}}, {584, 360, 33, 25});
+  AddShipColumn(s, ships[0], {form7::Label2, {52, 248, 185, 25}}, {"Label4", {52, 272, 185, 25}},
+                   {form7::Label9, {88, 304, 121, 25}}, {form7::Label12, {60, 328, 177, 25}}, {129, 360, 33, 25});
+  AddShipColumn(s, ships[1], {form7::Label10, {276, 248, 185, 25}}, {"Label11", {276, 272, 185, 25}},
+                   {form7::Label13, {308, 304, 121, 25}}, {form7::Label14, {280, 328, 177, 25}}, {353, 360, 33, 25});
+  AddShipColumn(s, ships[2], {form7::Label5, {500, 248, 185, 25}}, {"Label6", {500, 272, 185, 25}},
+                   {form7::Label15, {540, 304, 121, 25}}, {form7::Label16, {512, 328, 177, 25}}, {584, 360, 33, 25});
   s.elements.push_back(
-      MakePicture(form7::Picture7.element, {340, 392, 65, 33}, "no_entry", Hides(Form7)));
+      MakePicture(form7::Picture7, {340, 392, 65, 33}, "no_entry", Hides(Form7)));
   return s;
 }
 
@@ -106,7 +106,7 @@ ScreenLayout CreditShortfallNotice() {
   return NoticeLayout({.id = Form9, .width = 312, .height = 161,
                        .frame = {8, 8, 297, 145}, .message = {45, 24, 225, 81},
                        .text = "You do not have enough credits to make a purchase!",
-                       .confirm_at = {128, 112}, .button = form9::Picture1.element,
+                       .confirm_at = {128, 112}, .button = form9::Picture1,
                        .on_confirm = CloseCreditShortfall});
 }
 
@@ -114,7 +114,7 @@ ScreenLayout OccupiedSlotNotice() {
   return NoticeLayout({.id = Form10, .width = 312, .height = 161,
                        .frame = {8, 8, 297, 145}, .message = {21, 24, 273, 81},
                        .text = "You already have a ship in the selected slot. Sell the ship then try again.",
-                       .confirm_at = {128, 112}, .button = form10::Picture1.element,
+                       .confirm_at = {128, 112}, .button = form10::Picture1,
                        .on_confirm = Hides(Form10)});
 }
 

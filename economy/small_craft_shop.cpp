@@ -43,17 +43,17 @@ ScreenLayout SmallCraftShop() {
                 "Good day, Admiral.   We have a wide range of shuttle and fighter craft available "
                 "today for your cargo bay.   Compliments of Armada HQ.   What would you like?",
                 Align::Centre),
-      MakePicture(form23::Picture2.element, {56, 112, 97, 57}, "craft_shuttlepod"),
-      MakePicture(form23::Picture3.element, {248, 112, 113, 65}, "craft_personnel_shuttle"),
-      MakePicture(form23::Picture4.element, {472, 112, 97, 73}, "craft_assault_fighter"),
-      MakeLabel(form23::Label2.element, {48, 192, 105, 25}, Vorunda(21.75), kWhite, "Shuttlepod", Align::Centre),
-      MakeLabel(form23::Label3.element, {248, 192, 113, 49}, Vorunda(21.75), kWhite, "Personnelle Shuttle", Align::Centre),
-      MakeLabel(form23::Label5.element, {416, 192, 201, 57}, Vorunda(21.75), kWhite, "Experimental Assault Fighter",
+      MakePicture(form23::Picture2, {56, 112, 97, 57}, "craft_shuttlepod"),
+      MakePicture(form23::Picture3, {248, 112, 113, 65}, "craft_personnel_shuttle"),
+      MakePicture(form23::Picture4, {472, 112, 97, 73}, "craft_assault_fighter"),
+      MakeLabel(form23::Label2, {48, 192, 105, 25}, Vorunda(21.75), kWhite, "Shuttlepod", Align::Centre),
+      MakeLabel(form23::Label3, {248, 192, 113, 49}, Vorunda(21.75), kWhite, "Personnelle Shuttle", Align::Centre),
+      MakeLabel(form23::Label5, {416, 192, 201, 57}, Vorunda(21.75), kWhite, "Experimental Assault Fighter",
                 Align::Centre),
-      MakeLabel(form23::Label4.element, {72, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, SelectCraft(kCraft[0])),
-      MakeLabel(form23::Label6.element, {280, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, SelectCraft(kCraft[1])),
-      MakeLabel(form23::Label7.element, {488, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, SelectCraft(kCraft[2])),
-      MakePicture(form23::Picture1.element, {280, 288, 65, 33}, "no_entry", Hides(Form23)),
+      MakeLabel(form23::Label4, {72, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, SelectCraft(kCraft[0])),
+      MakeLabel(form23::Label6, {280, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, SelectCraft(kCraft[1])),
+      MakeLabel(form23::Label7, {488, 256, 57, 25}, Vorunda(20.25), kBlue, "Select", Align::Centre, SelectCraft(kCraft[2])),
+      MakePicture(form23::Picture1, {280, 288, 65, 33}, "no_entry", Hides(Form23)),
   };
   return s;
 }

@@ -18,6 +18,7 @@ struct ShipClassRow {
   std::string_view shield;    // starting ShieldStrength
   ElementRef plan_picture;    // store element copied into StarshipPicture
   ElementRef buy_label;       // the shipyard's "Buy" label under this class
+  bool repair_quoted = false;  // the repair yard prepares a quote for this class alone
 };
 
 // Left to right as the shipyard shows them: Halcyon, Sentinel, Zenith.

@@ -36,8 +36,8 @@ ScreenLayout SaleConfirmation() {
       MakeLabel("Label1", {32, 16, 305, 33}, Vorunda(21.75), kWhite, "Do you really want to sell the",
                 Align::Centre),
       MakeLabel("Label3", {32, 48, 305, 33}, Vorunda(21.75), kWhite, "selected starship?", Align::Centre),
-      MakePicture(form8::Picture1.element, {112, 88, 65, 33}, "check_mark", SellStarship),
-      MakePicture(form8::Picture2.element, {192, 88, 65, 33}, "no_entry", Hides(Form8)),
+      MakePicture(form8::Picture1, {112, 88, 65, 33}, "check_mark", SellStarship),
+      MakePicture(form8::Picture2, {192, 88, 65, 33}, "no_entry", Hides(Form8)),
   };
   return s;
 }

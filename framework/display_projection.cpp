@@ -16,6 +16,12 @@ int ScaledUp(int length, int fitted, int whole) {
   return static_cast<int>((scaled + whole - 1) / whole);
 }
 
+// The largest display position p with floor(p * fitted / whole) <= device: p * fitted
+// < (device + 1) * whole.
+int LastDisplayAt(int device, int fitted, int whole) {
+  return static_cast<int>(FloorDiv((static_cast<long long>(device) + 1) * whole - 1, fitted));
+}
+
 }  // namespace
 
 DisplayProjection::DisplayProjection(const Rect& fitted) : fitted_(fitted) {
@@ -28,6 +34,14 @@ int DisplayProjection::DeviceX(int display_x) const {
 
 int DisplayProjection::DeviceY(int display_y) const {
   return fitted_.top + static_cast<int>(FloorDiv(static_cast<long long>(display_y) * fitted_.height, kDisplayHeight));
+}
+
+int DisplayProjection::DisplayX(int device_x) const {
+  return LastDisplayAt(device_x - fitted_.left, fitted_.width, kDisplayWidth);
+}
+
+int DisplayProjection::DisplayY(int device_y) const {
+  return LastDisplayAt(device_y - fitted_.top, fitted_.height, kDisplayHeight);
 }
 
 Rect DisplayProjection::ToDevice(const Rect& box) const {

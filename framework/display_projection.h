@@ -1,8 +1,9 @@
 #pragma once
 // Maps the 1024x768 display onto the device pixels it fills in a window. Every edge
 // snaps to a whole device pixel, so boxes that meet on the display still meet on the
-// device and a one-pixel frame stays a solid line. Pure arithmetic: it draws nothing
-// and decides no layout (line breaks, hit testing and the caret stay at display size).
+// device and a one-pixel frame stays a solid line; a device pixel maps back to the
+// display pixel whose edges put it there. Pure arithmetic: it draws nothing and
+// decides no layout (line breaks, hit testing and the caret stay at display size).
 #include "framework/geometry.h"
 
 namespace zerathon {
@@ -23,6 +24,11 @@ class DisplayProjection {
 
   int DeviceX(int display_x) const;
   int DeviceY(int display_y) const;
+  // The inverse of DeviceX and DeviceY: the last display pixel whose left (top) edge
+  // snaps to `device_x` (`device_y`) or before it. A device pixel drawn as part of a
+  // box thus maps into that box, however its edges rounded.
+  int DisplayX(int device_x) const;
+  int DisplayY(int device_y) const;
   // The device pixels a display box covers; a box that is not empty covers at least
   // one device pixel each way, so thin frames never vanish when the display shrinks.
   Rect ToDevice(const Rect& display_box) const;

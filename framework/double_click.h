@@ -15,8 +15,6 @@ struct TimedPress {
   Point at;                   // display coordinates
   ScreenId screen;
   int element = -1;           // index within the screen; -1 for its background
-  // Counts every change of the front screen; equal counts mean the front stayed put.
-  std::uint64_t front_changes = 0;
 };
 
 class DoubleClickRule {
@@ -25,9 +23,9 @@ class DoubleClickRule {
   static constexpr int kDistance = 4;  // pixels either way on the display
 
   // Takes the next press. It pairs with the press before it only when it comes within
-  // the time and distance, on the same element of the same screen, and that screen
-  // stayed in front in between. A pair's second press starts nothing, so a third
-  // quick press is a click again.
+  // the time and distance, on the same element of the same screen, whatever screens
+  // came forward in between (the first press's handler may have opened one elsewhere).
+  // A pair's second press starts nothing, so a third quick press is a click again.
   bool IsSecondPress(const TimedPress& press);
   // A press without a time, or anything that must break a pair, such as the end of a
   // program run.

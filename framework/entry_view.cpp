@@ -1,6 +1,7 @@
 #include "framework/entry_view.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "framework/text_edit.h"
 #include "framework/text_fit.h"
@@ -37,8 +38,14 @@ EntryScroll EntryView::KeepCaretVisible(EntryScroll scroll, std::size_t caret) c
 
 std::size_t EntryView::CaretAt(const EntryScroll& scroll, int x) const {
   const int target = x + scroll.shift;
-  if (target <= 0) return scroll.first;
   const std::string_view shown = text_.substr(scroll.first);
+  // Whether the box shows text out of order is asked of as much as it could show,
+  // which costs no measuring.
+  if (!metrics_.DrawnInOrder(font_, shown.substr(0, VisibleBytesLimit(scroll.shift + width_)))) {
+    const TextRun drawn = LeadingRunReaching(metrics_, font_, shown, scroll.shift + width_);
+    return scroll.first + NearestDrawnBoundary(shown.substr(0, drawn.bytes), target);
+  }
+  if (target <= 0) return scroll.first;
   const TextRun run = LeadingRunReaching(metrics_, font_, shown, target);
   const std::size_t after = scroll.first + run.bytes;
   if (!run.reaches || after == scroll.first) return after;
@@ -49,12 +56,29 @@ std::size_t EntryView::CaretAt(const EntryScroll& scroll, int x) const {
   return right < left ? after : before;
 }
 
+std::size_t EntryView::NearestDrawnBoundary(std::string_view drawn, int x) const {
+  // Right-to-left text puts boundaries out of order: each is looked at, in the part
+  // of the text the box shows.
+  std::size_t nearest = 0;
+  int distance = -1;
+  for (std::size_t at = 0;; at = NextBoundary(drawn, at)) {
+    const int d = std::abs(metrics_.CaretX(font_, drawn, at) - x);
+    if (distance < 0 || d < distance) {
+      nearest = at;
+      distance = d;
+    }
+    if (at >= drawn.size()) return nearest;
+  }
+}
+
 EntrySlice EntryView::Visible(const EntryScroll& scroll, std::size_t caret, int box_width) const {
   const std::size_t first = std::min(scroll.first, text_.size());
   const std::string_view rest = text_.substr(first);
   EntrySlice slice{rest.substr(0, LeadingRunReaching(metrics_, font_, rest, scroll.shift + box_width).bytes),
                    -scroll.shift, std::nullopt};
-  if (caret >= first && caret <= first + slice.text.size()) slice.caret_x = Width(first, caret) - scroll.shift;
+  if (caret >= first && caret <= first + slice.text.size()) {
+    slice.caret_x = metrics_.CaretX(font_, slice.text, caret - first) - scroll.shift;
+  }
   return slice;
 }
 

@@ -38,7 +38,8 @@ class EntryView {
   // Scrolls as little as needed to bring the caret into view, and never leaves room
   // at the right while text is hidden at the left.
   EntryScroll KeepCaretVisible(EntryScroll scroll, std::size_t caret) const;
-  // The character boundary nearest to `x` pixels from the text's origin in the box.
+  // The character boundary whose caret is drawn nearest to `x` pixels from the text's
+  // origin in the box.
   std::size_t CaretAt(const EntryScroll& scroll, int x) const;
   // What a box `box_width` pixels wide shows.
   EntrySlice Visible(const EntryScroll& scroll, std::size_t caret, int box_width) const;
@@ -47,6 +48,8 @@ class EntryView {
   int Width(std::size_t from, std::size_t to) const;
   // The scroll that puts the text just before `end` at the right edge of the room.
   EntryScroll EndingAt(std::size_t end) const;
+  // The boundary of `drawn` whose caret is drawn nearest to `x`.
+  std::size_t NearestDrawnBoundary(std::string_view drawn, int x) const;
 
   const FontMetrics& metrics_;
   const FontStyle& font_;

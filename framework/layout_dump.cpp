@@ -31,28 +31,12 @@ std::string Hex(Color c) {
   return text;
 }
 
-std::string_view KindName(ElementKind kind) {
-  switch (kind) {
-    case ElementKind::Label:
-      return "Label";
-    case ElementKind::PictureBox:
-      return "PictureBox";
-    case ElementKind::TextBox:
-      return "TextBox";
-    case ElementKind::Shape:
-      return "Shape";
-    case ElementKind::Line:
-      return "Line";
-  }
-  return "?";
-}
-
 void DumpFont(const FontStyle& font, std::ostream& out) {
   out << " font=" << Quoted(font.family) << ' ' << font.pixel_height << "px w" << font.weight;
 }
 
 void DumpElement(const ScreenLayout& layout, const ElementDef& e, std::ostream& out) {
-  out << ScreenName(layout.id) << '.' << e.name << ' ' << KindName(e.kind) << ' ';
+  out << ScreenName(layout.id) << '.' << e.name << ' ' << NamesOf(e.kind).dumped << ' ';
   if (e.kind == ElementKind::Line) {
     out << e.box.left << ',' << e.box.top << " to " << e.box.width << ',' << e.box.height << " colour=" << Hex(e.fore);
   } else {
@@ -91,7 +75,7 @@ void DumpLayouts(const ScreenCatalog& catalog, std::ostream& out) {
     if (layout->never_shown) out << " never-shown";
     if (layout->on_load != nullptr) out << " load";
     for (std::size_t i = 0; i < layout->focus_order.size(); ++i) {
-      out << (i == 0 ? " focus=" : ",") << layout->focus_order[i];
+      out << (i == 0 ? " focus=" : ",") << layout->focus_order[i].element;
     }
     out << '\n';
     for (const ElementDef& e : layout->elements) DumpElement(*layout, e, out);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/display_projection.h"
+
 namespace zerathon {
 
 Rect FitDisplay(int window_width, int window_height) {
@@ -31,9 +33,9 @@ Rect FitDisplayWhole(int window_width, int window_height) {
 
 std::optional<Point> WindowToDisplay(Point window, const Rect& fitted) {
   if (!fitted.Contains(window)) return std::nullopt;
-  const long long x = static_cast<long long>(window.x - fitted.left) * kDisplayWidth / fitted.width;
-  const long long y = static_cast<long long>(window.y - fitted.top) * kDisplayHeight / fitted.height;
-  return Point{static_cast<int>(x), static_cast<int>(y)};
+  // Back the way the drawing snapped the edges, so a pixel drawn as an element hits it.
+  const DisplayProjection projection(fitted);
+  return Point{projection.DisplayX(window.x), projection.DisplayY(window.y)};
 }
 
 }  // namespace zerathon

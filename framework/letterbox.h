@@ -15,7 +15,8 @@ Rect FitDisplay(int window_width, int window_height);
 // same as FitDisplay.
 Rect FitDisplayWhole(int window_width, int window_height);
 
-// The display position under a window position, or nothing in the bars.
+// The display position under a window position, or nothing in the bars: the display
+// pixel that the drawing put there (DisplayProjection's inverse).
 std::optional<Point> WindowToDisplay(Point window, const Rect& fitted);
 
 }  // namespace zerathon

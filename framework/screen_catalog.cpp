@@ -9,28 +9,18 @@
 namespace zerathon {
 namespace {
 
-std::string_view ExpectedPrefix(ElementKind kind) {
-  switch (kind) {
-    case ElementKind::Label:
-      return "Label";
-    case ElementKind::PictureBox:
-      return "Picture";
-    case ElementKind::TextBox:
-      return "Text";
-    case ElementKind::Shape:
-      return "Shape";
-    case ElementKind::Line:
-      return "Line";
-  }
-  return "";
-}
-
 bool IsNumberedName(std::string_view name, std::string_view prefix) {
   if (!name.starts_with(prefix) || name.size() == prefix.size()) return false;
   for (char c : name.substr(prefix.size())) {
     if (c < '0' || c > '9') return false;
   }
   return true;
+}
+
+// A reference as the problems name it: Form20.Label11 (economy/refit.h:24).
+std::string RefName(const ElementRef& ref) {
+  return ScreenName(ref.screen) + "." + std::string(ref.element) + " (" + SourcePlace(ref.written_in, ref.written_on) +
+         ")";
 }
 
 bool Focusable(ElementKind kind) {
@@ -56,8 +46,9 @@ std::vector<std::string> LayoutProblems(const ScreenLayout& layout, PictureLooku
   }
   std::set<std::string_view> names;
   for (const ElementDef& e : layout.elements) {
-    if (!IsNumberedName(e.name, ExpectedPrefix(e.kind))) element_problem(e, "is not named by its kind");
+    if (!IsNumberedName(e.name, NamesOf(e.kind).name_prefix)) element_problem(e, "is not named by its kind");
     if (!names.insert(e.name).second) element_problem(e, "is defined twice");
+    if (e.named_by && e.named_by->screen != layout.id) element_problem(e, "is named by " + RefName(*e.named_by));
     if (e.kind == ElementKind::Line) {
       const Rect& b = e.box;  // end points
       for (Point p : {Point{b.left, b.top}, Point{b.width, b.height}}) {
@@ -80,12 +71,16 @@ std::vector<std::string> LayoutProblems(const ScreenLayout& layout, PictureLooku
       element_problem(e, "has no font size");
     }
   }
-  for (std::string_view f : layout.focus_order) {
+  for (const ElementRef& f : layout.focus_order) {
     bool found = false;
     for (const ElementDef& e : layout.elements) {
-      if (e.name == f) found = Focusable(e.kind);
+      if (e.name == f.element) found = Focusable(e.kind);
     }
-    if (!found) problem("focus order names " + std::string(f) + ", which cannot take the focus");
+    if (f.screen != layout.id) {
+      problem("focus order names " + RefName(f) + " of another screen");
+    } else if (!found) {
+      problem("focus order names " + RefName(f) + ", which cannot take the focus");
+    }
   }
   return problems;
 }

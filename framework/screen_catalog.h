@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/keyboard_focus.h"
 #include "framework/picture.h"
 #include "framework/screen_layout.h"
 
@@ -20,6 +21,10 @@ class ScreenCatalog {
   // screen already defined is noted and left out.
   void Add(ScreenLayout layout, std::source_location where = std::source_location::current());
   const ScreenLayout* Find(ScreenId id) const;
+  // The pictures of the buttons that Enter in a text entry and Escape press on a screen
+  // that has them; without them those keys press nothing.
+  void SetDialogButtons(DialogButtonPictures pictures) { dialog_buttons_ = pictures; }
+  const DialogButtonPictures& DialogButtons() const { return dialog_buttons_; }
   // The picture of that name, or nullptr.
   const Picture* FindPicture(std::string_view name) const { return pictures_ != nullptr ? pictures_(name) : nullptr; }
   // The highest screen number defined; 0 for an empty catalogue.
@@ -32,15 +37,17 @@ class ScreenCatalog {
 
  private:
   PictureLookup pictures_ = nullptr;
+  DialogButtonPictures dialog_buttons_;
   std::vector<std::unique_ptr<ScreenLayout>> layouts_;  // by screen number
   std::vector<std::string> problems_;
 };
 
-// Everything wrong with a layout: duplicate or malformed element names, boxes
-// outside the screen (one pixel beyond is allowed), pictures that are not in the
-// catalogue `pictures` knows, focus order entries that name no focusable element, handlers on
-// elements that cannot take clicks. Each names the screen or element and the file and
-// line that made it. Empty when the layout is sound.
+// Everything wrong with a layout: duplicate or malformed element names, elements named
+// by a reference to another screen, boxes outside the screen (one pixel beyond is
+// allowed), pictures that are not in the catalogue `pictures` knows, focus order
+// entries of another screen or that name no focusable element, handlers on elements
+// that cannot take clicks. Each names the screen or element and the file and line that
+// made it, and a reference the line that wrote it. Empty when the layout is sound.
 std::vector<std::string> LayoutProblems(const ScreenLayout& layout, PictureLookup pictures);
 
 }  // namespace zerathon

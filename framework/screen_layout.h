@@ -25,7 +25,7 @@ struct ScreenLayout {
   int height = 0;
   Placement placement = Placement::Centred;
   std::vector<ElementDef> elements;
-  std::vector<std::string_view> focus_order;  // text entries and picture boxes
+  std::vector<ElementRef> focus_order;  // text entries and picture boxes of this screen
   Handler on_load = nullptr;
   bool never_shown = false;  // picture stores and marker screens: Show creates them, hidden
   std::source_location defined_at;  // where it was added to the catalogue, for the layout checks

@@ -3,27 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/grapheme_clusters.h"
 #include "framework/source_place.h"
 #include "framework/stacking.h"
 
 namespace zerathon {
 namespace {
-
-std::string KindName(ElementKind kind) {
-  switch (kind) {
-    case ElementKind::Label:
-      return "a label";
-    case ElementKind::PictureBox:
-      return "a picture box";
-    case ElementKind::TextBox:
-      return "a text entry";
-    case ElementKind::Shape:
-      return "a shape";
-    case ElementKind::Line:
-      return "a line";
-  }
-  return "an element";
-}
 
 Element BuildElement(const ElementDef& def, const ScreenCatalog& catalog) {
   Element e;
@@ -70,7 +55,7 @@ Element& ScreenManager::Resolve(ElementRef ref, ElementKind kind) {
   const std::string full =
       ScreenName(ref.screen) + "." + std::string(ref.element) + " (named at " + SourcePlace(ref.written_in, ref.written_on) + ")";
   if (def == layout->elements.end()) throw std::logic_error(full + " does not exist");
-  if (def->kind != kind) throw std::logic_error(full + " is not " + KindName(kind));
+  if (def->kind != kind) throw std::logic_error(full + " is not " + std::string(NamesOf(kind).described));
   Screen& screen = Ensure(ref.screen);
   return screen.elements[static_cast<std::size_t>(def - layout->elements.begin())];
 }
@@ -90,16 +75,6 @@ void ScreenManager::BringToFront(Screen& screen) {
     stacking_.push_back(screen.id());
     ++revision_;
   }
-  NoteFront();
-}
-
-void ScreenManager::NoteFront() {
-  const Screen* front = FrontScreen();
-  const std::optional<ScreenId> id = front != nullptr ? std::optional<ScreenId>(front->id()) : std::nullopt;
-  if (id != front_) {
-    front_ = id;
-    ++front_changes_;
-  }
 }
 
 void ScreenManager::Show(ScreenId id) {
@@ -110,8 +85,8 @@ void ScreenManager::Show(ScreenId id) {
   if (!screen.placed) {
     screen.origin = PlacementOrigin(*screen.layout);
     screen.placed = true;
-    for (std::string_view name : screen.layout->focus_order) {
-      const Element* e = screen.Find(name);
+    for (const ElementRef& first : screen.layout->focus_order) {
+      const Element* e = screen.Find(first.element);
       if (e != nullptr) {
         Focus(screen, static_cast<int>(e - screen.elements.data()));
         break;
@@ -129,7 +104,6 @@ void ScreenManager::Hide(ScreenId id) {
   if (screen.visible) {
     screen.visible = false;
     Changed(screen, true);
-    NoteFront();
   }
 }
 
@@ -217,6 +191,7 @@ int ScreenManager::ElementAt(const Screen& screen, Point local) const {
 void ScreenManager::PointerPress(Point display, std::optional<std::uint64_t> time_ms) {
   pressed_.reset();
   if (ended_) return;
+  ShowFocusRing(false);
   Screen* screen = ScreenAt(display);
   if (screen == nullptr) {
     double_click_.Forget();
@@ -235,7 +210,7 @@ void ScreenManager::PointerPress(Point display, std::optional<std::uint64_t> tim
   }
   if (!time_ms) {
     double_click_.Forget();
-  } else if (double_click_.IsSecondPress({*time_ms, display, screen->id(), index, front_changes_})) {
+  } else if (double_click_.IsSecondPress({*time_ms, display, screen->id(), index})) {
     return;
   }
   pressed_ = Target{screen->id(), index};
@@ -249,8 +224,12 @@ void ScreenManager::PointerRelease(Point display) {
   if (screen == nullptr || screen->id() != pressed.screen || pressed.element < 0) return;
   const Point local{display.x - screen->origin.x, display.y - screen->origin.y};
   if (ElementAt(*screen, local) != pressed.element) return;
-  const ElementDef& def = *screen->elements[static_cast<std::size_t>(pressed.element)].def;
-  clicked_ = ElementRef{pressed.screen, def.name};
+  RunClick(*screen, pressed.element);
+}
+
+void ScreenManager::RunClick(const Screen& screen, int element) {
+  const ElementDef& def = *screen.elements[static_cast<std::size_t>(element)].def;
+  clicked_ = ElementRef{screen.id(), def.name};
   if (def.on_click != nullptr) def.on_click(*this);
 }
 
@@ -274,9 +253,17 @@ void ScreenManager::ClickElement(ElementRef element) {
 }
 
 void ScreenManager::Focus(Screen& screen, int element) {
-  if (screen.focus != element) {
-    screen.focus = element;
+  if (screen.focus == element) return;
+  // Only a text entry draws its focus (the caret); the ring is found by TakeDirtyRegion.
+  const auto is_entry = [&](int i) {
+    return i >= 0 && screen.elements[static_cast<std::size_t>(i)].def->kind == ElementKind::TextBox;
+  };
+  const bool drawn = is_entry(screen.focus) || is_entry(element);
+  screen.focus = element;
+  if (drawn) {
     Changed(screen);
+  } else {
+    ++revision_;
   }
 }
 
@@ -324,18 +311,56 @@ void ScreenManager::PressEditKey(EditKey key) {
 
 void ScreenManager::MoveFocus(FocusKey key) {
   Screen* s = FrontScreen();
-  if (s == nullptr || s->layout->focus_order.empty()) return;
-  const auto& order = s->layout->focus_order;
+  if (s == nullptr || ended_) return;
+  const std::vector<int> order = FocusOrder(*s);
+  if (order.empty()) return;
   const int n = static_cast<int>(order.size());
-  int at = -1;
-  for (int i = 0; i < n; ++i) {
-    const Element* e = s->Find(order[static_cast<std::size_t>(i)]);
-    if (e != nullptr && static_cast<int>(e - s->elements.data()) == s->focus) at = i;
+  const auto at = std::find(order.begin(), order.end(), s->focus);
+  const bool back = key == FocusKey::ShiftTab;
+  int next = back ? n - 1 : 0;
+  if (at != order.end()) next = (static_cast<int>(at - order.begin()) + (back ? n - 1 : 1)) % n;
+  Focus(*s, order[static_cast<std::size_t>(next)]);
+  ShowFocusRing(true);
+}
+
+void ScreenManager::PressFocusKey(FocusKey key) {
+  Screen* s = FrontScreen();
+  if (s == nullptr || ended_) return;
+  if (key == FocusKey::Tab || key == FocusKey::ShiftTab) {
+    MoveFocus(key);
+    return;
   }
-  const int step = key == FocusKey::Tab ? 1 : n - 1;
-  const int next = at < 0 ? 0 : (at + step) % n;
-  const Element* e = s->Find(order[static_cast<std::size_t>(next)]);
-  Focus(*s, static_cast<int>(e - s->elements.data()));
+  const DialogButtonPictures& buttons = catalog_.DialogButtons();
+  int target = -1;
+  if (key == FocusKey::Escape) {
+    target = ButtonShowing(*s, buttons.cancel);
+  } else if (s->focus < 0) {
+    return;
+  } else if (s->elements[static_cast<std::size_t>(s->focus)].def->kind == ElementKind::TextBox) {
+    // Space is typed; Enter ends the typing as the screen's check-mark would.
+    if (key == FocusKey::Enter) target = ButtonShowing(*s, buttons.confirm);
+  } else if (!ring_shown_) {
+    ShowFocusRing(true);  // the player sees what the key would press before it does
+  } else {
+    target = s->focus;
+  }
+  if (target < 0) return;
+  // A key's press is no half of a double click.
+  pressed_.reset();
+  double_click_.Forget();
+  RunClick(*s, target);
+}
+
+std::optional<FocusRing> ScreenManager::FocusRingToDraw() const {
+  const Screen* s = FrontScreen();
+  if (!ring_shown_ || ended_ || s == nullptr || s->focus < 0) return std::nullopt;
+  return RingAround(*s, s->focus);
+}
+
+void ScreenManager::ShowFocusRing(bool shown) {
+  if (ring_shown_ == shown) return;
+  ring_shown_ = shown;
+  ++revision_;  // TakeDirtyRegion finds where the ring was and is
 }
 
 void ScreenManager::SwitchScreen(bool backwards) {
@@ -353,7 +378,6 @@ void ScreenManager::SwitchScreen(bool backwards) {
   stacking_.erase(std::find(stacking_.begin(), stacking_.end(), front));
   stacking_.insert(stacking_.begin(), front);
   ChangedAt(front);
-  NoteFront();
 }
 
 void ScreenManager::PlaceCaret(Element& entry, int local_x) {
@@ -361,7 +385,8 @@ void ScreenManager::PlaceCaret(Element& entry, int local_x) {
     entry.caret = entry.text.size();
     return;
   }
-  entry.caret = ViewOf(entry).CaretAt(entry.scroll, local_x);
+  // A click inside a flag or a joined emoji puts the caret before it, never inside.
+  entry.caret = ClusterStart(entry.text, ViewOf(entry).CaretAt(entry.scroll, local_x));
   KeepCaretVisible(entry);
 }
 
@@ -386,6 +411,16 @@ void ScreenManager::ChangedEverywhere() {
 }
 
 std::optional<Rect> ScreenManager::TakeDirtyRegion() {
+  // The ring moves with the focus, the front screen and its showing: both where it was
+  // last drawn and where it is now are drawn again.
+  const std::optional<FocusRing> ring = FocusRingToDraw();
+  if (ring != drawn_ring_) {
+    for (const std::optional<FocusRing>& r : {drawn_ring_, ring}) {
+      const Rect area = r ? Intersection(r->box, r->clip) : Rect{};
+      if (area.width > 0 && area.height > 0) dirty_ = dirty_ ? Union(*dirty_, area) : area;
+    }
+    drawn_ring_ = ring;
+  }
   std::optional<Rect> region = dirty_;
   dirty_.reset();
   if (region) region = Intersection(*region, kDisplay);

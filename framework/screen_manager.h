@@ -15,6 +15,7 @@
 #include "framework/double_click.h"
 #include "framework/element_def.h"
 #include "framework/entry_view.h"
+#include "framework/keyboard_focus.h"
 #include "framework/screen.h"
 #include "framework/screen_catalog.h"
 #include "framework/text_edit.h"
@@ -22,7 +23,7 @@
 
 namespace zerathon {
 
-enum class FocusKey { Tab, ShiftTab };
+enum class FocusKey { Tab, ShiftTab, Enter, Space, Escape };
 
 class ScreenManager {
  public:
@@ -74,7 +75,16 @@ class ScreenManager {
   // Keyboard input, to the focused text entry of the front screen.
   void TypeText(std::string_view utf8);
   void PressEditKey(EditKey key);
+  // The keys that work the buttons, on the front screen. Tab and Shift+Tab move the
+  // focus along its focus order (MoveFocus) and show the focus ring. Enter and Space
+  // press the focused element as a click does, once its ring shows (a key while it
+  // is hidden only shows it); Enter in a text entry presses the screen's confirming
+  // button, and Escape its cancelling one, where it has them. A pointer press hides
+  // the ring again.
+  void PressFocusKey(FocusKey key);
   void MoveFocus(FocusKey key);
+  // The ring to draw around the focused element of the front screen, while it shows.
+  std::optional<FocusRing> FocusRingToDraw() const;
   // The game's stand-in for the window system's task switcher, since all screens share
   // one window: brings the screen just behind the front one forward, or (backwards)
   // sends the front screen behind all others, so a pop-up covered by a full screen
@@ -103,11 +113,12 @@ class ScreenManager {
   Screen& Ensure(ScreenId id);
   Element& Resolve(ElementRef ref, ElementKind kind);
   void BringToFront(Screen& screen);
-  // Counts a change of the front screen, for the double-click rule.
-  void NoteFront();
   Screen* ScreenAt(Point display);
   int ElementAt(const Screen& screen, Point local) const;
   void Focus(Screen& screen, int element);
+  // Runs what a click on the element does: notes it as clicked and calls its handler.
+  void RunClick(const Screen& screen, int element);
+  void ShowFocusRing(bool shown);
   void PlaceCaret(Element& entry, int local_x);
   void KeepCaretVisible(Element& entry);
   EntryView ViewOf(const Element& entry) const;
@@ -128,9 +139,9 @@ class ScreenManager {
   std::vector<ScreenId> stacking_;  // created screens, back to front
   std::optional<Target> pressed_;
   DoubleClickRule double_click_;
-  std::optional<ScreenId> front_;
-  std::uint64_t front_changes_ = 0;
   std::optional<ElementRef> clicked_;
+  bool ring_shown_ = false;  // the keyboard moved the focus since the last pointer press
+  std::optional<FocusRing> drawn_ring_;  // the ring as of the last TakeDirtyRegion
   bool ended_ = false;
   std::uint64_t revision_ = 1;
   std::optional<Rect> dirty_;

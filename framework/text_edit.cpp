@@ -2,6 +2,8 @@
 
 #include <utf8cpp/utf8.h>
 
+#include "framework/grapheme_clusters.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -75,23 +77,24 @@ void InsertText(EditState& state, std::string_view utf8) {
 void ApplyKey(EditState& state, EditKey key) {
   std::string& t = state.text;
   state.caret = std::min(state.caret, t.size());
+  // The caret steps and the keys erase by what the player sees as one character.
   switch (key) {
     case EditKey::Backspace: {
-      const std::size_t from = PreviousBoundary(t, state.caret);
+      const std::size_t from = PreviousClusterBoundary(t, state.caret);
       t.erase(from, state.caret - from);
       state.caret = from;
       break;
     }
     case EditKey::Delete: {
-      const std::size_t to = NextBoundary(t, state.caret);
+      const std::size_t to = NextClusterBoundary(t, state.caret);
       t.erase(state.caret, to - state.caret);
       break;
     }
     case EditKey::Left:
-      state.caret = PreviousBoundary(t, state.caret);
+      state.caret = PreviousClusterBoundary(t, state.caret);
       break;
     case EditKey::Right:
-      state.caret = NextBoundary(t, state.caret);
+      state.caret = NextClusterBoundary(t, state.caret);
       break;
     case EditKey::Home:
       state.caret = 0;

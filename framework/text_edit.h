@@ -1,6 +1,7 @@
 #pragma once
 // Editing of one line of UTF-8 text with a caret, as a text entry does it. Pure
-// functions of the text and caret; the caret is a byte offset on a character boundary.
+// functions of the text and caret; the caret is a byte offset on a character boundary,
+// and the keys move it and erase by grapheme cluster (what the player sees as one).
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -92,11 +92,11 @@ class LabelLayout {
   // opens the next at `next_begin`.
   void CloseLine(std::size_t next_begin) {
     if (LineFits(lines_.size())) {
-      std::string_view text = caption_.substr(begin_, end_ - begin_);
-      text = text.substr(0, LeadingRunReaching(metrics_, font_, text, width_ + 1).bytes);
+      const std::string_view uncut = caption_.substr(begin_, end_ - begin_);
+      const std::string_view text = uncut.substr(0, LeadingRunReaching(metrics_, font_, uncut, width_ + 1).bytes);
       int x = 0;
       if (align_ == Align::Centre) x = std::max(0, (width_ - VisibleWidth(text, font_, metrics_)) / 2);
-      lines_.push_back(TextLine{text, x, static_cast<int>(lines_.size()) * line_height_});
+      lines_.push_back(TextLine{text, x, static_cast<int>(lines_.size()) * line_height_, uncut});
     }
     begin_ = end_ = next_begin;
   }

@@ -10,18 +10,11 @@ bool IsAbsoluteFolder(const char* value) {
 }  // namespace
 
 std::optional<std::filesystem::path> UserFilePath(const char* xdg_folder, const char* home,
-                                                  const std::filesystem::path& under_home, std::string_view name) {
-  if (IsAbsoluteFolder(xdg_folder)) return std::filesystem::path(xdg_folder) / "zerathon" / name;
-  if (IsAbsoluteFolder(home)) return std::filesystem::path(home) / under_home / "zerathon" / name;
+                                                  const std::filesystem::path& under_home, std::string_view program,
+                                                  std::string_view name) {
+  if (IsAbsoluteFolder(xdg_folder)) return std::filesystem::path(xdg_folder) / program / name;
+  if (IsAbsoluteFolder(home)) return std::filesystem::path(home) / under_home / program / name;
   return std::nullopt;
-}
-
-bool CreateFolderOf(const std::filesystem::path& file) {
-  const std::filesystem::path folder = file.parent_path();
-  if (folder.empty()) return true;
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  return !error;
 }
 
 }  // namespace zerathon

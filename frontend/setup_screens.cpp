@@ -27,16 +27,15 @@ ScreenLayout CommanderSetup() {
       MakeFrame("Shape1", {8, 8, 665, 273}),
       MakeLabel("Label1", {208, 24, 273, 33}, Vorunda(21.75), kWhite, "What is your name, Admiral?"),
       MakeOutline("Shape2", {184, 56, 313, 49}),
-      MakeTextEntry(kNameEntry.element, {192, 64, 297, 34}, Vorunda(21.75)),
+      MakeTextEntry(kNameEntry, {192, 64, 297, 34}, Vorunda(21.75)),
       MakeLabel("Label2", {80, 128, 521, 33}, Vorunda(21.75), kWhite,
                 "How many credits do you want to start the game with?", Align::Centre),
       MakeOutline("Shape3", {184, 168, 313, 49}),
-      MakeTextEntry(kCreditsEntry.element, {192, 176, 297, 34}, Vorunda(21.75)),
-      MakePicture(ConfirmSetupButton.element, {264, 240, 65, 33}, "check_mark", OnConfirmSetup),
-      MakePicture(CancelSetupButton.element, {368, 240, 65, 33}, "no_entry", Hides(Form3)),
+      MakeTextEntry(kCreditsEntry, {192, 176, 297, 34}, Vorunda(21.75)),
+      MakePicture(ConfirmSetupButton, {264, 240, 65, 33}, "check_mark", OnConfirmSetup),
+      MakePicture(CancelSetupButton, {368, 240, 65, 33}, "no_entry", Hides(Form3)),
   };
-  s.focus_order = {kNameEntry.element, kCreditsEntry.element, ConfirmSetupButton.element,
-                   CancelSetupButton.element};
+  s.focus_order = {kNameEntry, kCreditsEntry, ConfirmSetupButton, CancelSetupButton};
   return s;
 }
 
@@ -44,7 +43,7 @@ ScreenLayout InvalidEntryNotice() {
   return NoticeLayout({.id = Form30, .width = 384, .height = 177,
                        .frame = {8, 8, 369, 161}, .message = {32, 16, 321, 105}, .points = 27.75,
                        .text = "You have not entered a proper value for one of the fields.",
-                       .confirm_at = {159, 128}, .button = CloseInvalidEntryButton.element, .on_confirm = Hides(Form30),
+                       .confirm_at = {159, 128}, .button = CloseInvalidEntryButton, .on_confirm = Hides(Form30),
                        .placement = Placement::SystemDefault});
 }
 
@@ -53,18 +52,18 @@ ScreenLayout EmpireSelection() {
   ScreenLayout s{.id = Form4, .width = 658, .height = 497};
   s.elements = {
       MakeFrame("Shape1", {8, 8, 641, 481}),
-      MakeLabel(form4::Label1.element, {105, 16, 449, 33}, Vorunda(21.75), kWhite,
+      MakeLabel(form4::Label1, {105, 16, 449, 33}, Vorunda(21.75), kWhite,
                 "What empire do you wish to command, Admiral?", Align::Centre),
-      MakePicture(AccordPicture.element, {16, 64, 193, 281}, "commander_accord", OnStartCampaign),
-      MakePicture(form4::Picture2.element, {232, 64, 193, 281}, "commander_vorrak"),
-      MakePicture(form4::Picture3.element, {448, 64, 193, 281}, "commander_selvani"),
-      MakeLabel(form4::Label2.element, {32, 368, 161, 73}, Vorunda(21.75), kWhite, "United Accord of Planets",
+      MakePicture(AccordPicture, {16, 64, 193, 281}, "commander_accord", OnStartCampaign),
+      MakePicture(form4::Picture2, {232, 64, 193, 281}, "commander_vorrak"),
+      MakePicture(form4::Picture3, {448, 64, 193, 281}, "commander_selvani"),
+      MakeLabel(form4::Label2, {32, 368, 161, 73}, Vorunda(21.75), kWhite, "United Accord of Planets",
                 Align::Centre),
-      MakeLabel(form4::Label3.element, {272, 368, 113, 73}, VorrakStilleto(27.75), kWhite, "Vorrak Empire",
+      MakeLabel(form4::Label3, {272, 368, 113, 73}, VorrakStilleto(27.75), kWhite, "Vorrak Empire",
                 Align::Centre),
-      MakeLabel(form4::Label4.element, {464, 376, 161, 57}, VorundaFilm(21.75), kWhite, "Selvani Star Empire",
+      MakeLabel(form4::Label4, {464, 376, 161, 57}, VorundaFilm(21.75), kWhite, "Selvani Star Empire",
                 Align::Centre),
-      MakePicture(BackToSetupButton.element, {304, 448, 65, 33}, "no_entry", BackToSetup),
+      MakePicture(BackToSetupButton, {304, 448, 65, 33}, "no_entry", BackToSetup),
   };
   return s;
 }

@@ -35,6 +35,11 @@ inline void Resized() {
   ResizeStart() = NowNanoseconds(CLOCK_MONOTONIC);
   ResizeCpuStart() = NowNanoseconds(CLOCK_THREAD_CPUTIME_ID);
 }
+// How frames reach the window: "surface", or the renderer's name.
+inline void PresentationPath(const char* path) {
+  std::printf("presentation-path %s\n", path);
+  std::fflush(stdout);
+}
 inline void PictureCache(std::size_t bytes) {
   static std::size_t reported = 0;
   if (bytes == reported) return;
@@ -62,6 +67,7 @@ inline void Presented() {
 #else
 inline void ClickReceived() {}
 inline void Resized() {}
+inline void PresentationPath(const char*) {}
 inline void PictureCache(std::size_t) {}
 inline void Presented() {}
 #endif

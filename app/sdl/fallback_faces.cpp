@@ -95,7 +95,12 @@ std::vector<FaceRun> FallbackFaces::Split(std::string_view utf8) {
     const char32_t c = CharacterAt(utf8, at, next);
     FaceRun here{{}, FaceFor(c), ShapingScript(c)};
     if (here.face < 0) here = current.face < 0 ? FaceRun{{}, 0, nullptr} : current;
-    if (here.face != current.face || here.script != current.script) {
+    // Blanks, digits and marks go with the script of the run they are in, and a run
+    // that began with them takes the script of its first letter.
+    const bool same_script = here.script == nullptr || current.script == nullptr || here.script == current.script;
+    if (here.face == current.face && same_script) {
+      if (current.script == nullptr) current.script = here.script;
+    } else {
       if (current.face >= 0) runs.push_back({utf8.substr(start, at - start), current.face, current.script});
       start = at;
       current = here;

@@ -18,11 +18,12 @@ struct FaceLocation {
   bool operator==(const FaceLocation&) const = default;
 };
 
-// A stretch of text that one face draws, shaped as one script.
+// A stretch of text that one face draws, shaped as one script in one direction.
 struct FaceRun {
   std::string_view text;
   int face = 0;                    // 0 is the family's own face
   const char* script = nullptr;    // see ShapingScript
+  bool right_to_left = false;      // see VisualRuns
 };
 
 class FallbackFaces {

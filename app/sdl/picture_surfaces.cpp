@@ -2,9 +2,10 @@
 
 #include <SDL_image.h>
 
-#include "app/sdl/picture_resample.h"
+#include <string>
 
-#include <cstdio>
+#include "app/program_name.h"
+#include "app/sdl/picture_resample.h"
 
 namespace zerathon::sdl {
 
@@ -71,8 +72,7 @@ SDL_Surface* PictureSurfaces::Get(const Picture& picture, const SDL_PixelFormat*
     SDL_FreeSurface(decoded);
   }
   if (ready == nullptr) {
-    std::fprintf(stderr, "zerathon: picture %.*s could not be decoded\n", static_cast<int>(picture.name.size()),
-                 picture.name.data());
+    Tell("picture " + std::string(picture.name) + " could not be decoded");
   }
   surfaces_[&picture] = ready;
   return ready;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/sdl/focus_ring.h"
 #include "assets/picture_catalog.h"
+#include "framework/scaled_lines.h"
 #include "framework/stacking.h"
 
 namespace zerathon::sdl {
@@ -57,17 +59,17 @@ void ScreenRenderer::Blit(SDL_Surface* image, int x, int y) {
   SDL_BlitSurface(image, nullptr, target_, &dest);
 }
 
-ScreenRenderer::TextImage ScreenRenderer::TextLineImage(SDL_Surface* surface, SDL_Point at, int raise) {
+ScreenRenderer::TextImage ScreenRenderer::TextLineImage(SDL_Surface* surface, SDL_Point at) {
   // Text is mostly transparent: run-length encoding skips the empty runs and copies the
   // solid ones, which keeps large scaled text cheap to draw again; SDL encodes it on
   // the first blit.
   SDL_SetSurfaceRLE(surface, 1);
-  return TextImage{surface, at, raise};
+  return TextImage{surface, at};
 }
 
 void ScreenRenderer::BlitText(const TextImage& line, int x, int y) {
-  SDL_Rect dest{projection_.DeviceX(x + line.at.x), projection_.DeviceY(y + line.at.y) - line.raise,
-                line.surface->w, line.surface->h};
+  SDL_Rect dest{projection_.DeviceX(x) + line.at.x, projection_.DeviceY(y) + line.at.y, line.surface->w,
+                line.surface->h};
   SDL_BlitSurface(line.surface, nullptr, target_, &dest);
 }
 
@@ -108,6 +110,7 @@ void ScreenRenderer::Draw(const ScreenManager& screens, bool caret_visible, SDL_
     const Rect overlap = Intersection(screen->Bounds(), region_);
     if (overlap.width > 0 && overlap.height > 0) DrawScreen(*screen, caret_entry);
   }
+  if (const auto ring = screens.FocusRingToDraw()) DrawFocusRing(target_, projection_, *ring, region_);
   SDL_SetClipRect(target_, nullptr);
   target_ = nullptr;
 }
@@ -139,15 +142,16 @@ void ScreenRenderer::DrawScreen(const Screen& screen, const Element* caret_entry
   }
 }
 
-bool ScreenRenderer::Stale(const Element& e, std::string_view text, Color fore) {
+bool ScreenRenderer::Stale(const Element& e, std::string_view text, Color fore, Point at) {
   TextCache& cache = text_[&e];
   const double scale = projection_.Scale();
   // A new scale has already dropped every cache (SetProjection).
-  if (cache.valid && cache.text == text && cache.fore == fore) return false;
+  if (cache.valid && cache.text == text && cache.fore == fore && cache.at == at) return false;
   for (TextImage& line : cache.lines) SDL_FreeSurface(line.surface);
   cache.lines.clear();
   cache.text = std::string(text);
   cache.fore = fore;
+  cache.at = at;
   cache.valid = true;
   const FontStyle& font = e.def->font;
   if (scale != 1.0 && std::find(scaled_fonts_.begin(), scaled_fonts_.end(), font) == scaled_fonts_.end()) {
@@ -156,18 +160,20 @@ bool ScreenRenderer::Stale(const Element& e, std::string_view text, Color fore) 
   return true;
 }
 
-const ScreenRenderer::TextCache& ScreenRenderer::LabelText(const Element& e) {
+const ScreenRenderer::TextCache& ScreenRenderer::LabelText(const Element& e, const Rect& box) {
   TextCache& cache = text_[&e];
-  if (!Stale(e, e.text, e.def->fore)) return cache;
+  if (!Stale(e, e.text, e.def->fore, Point{box.left, box.top})) return cache;
   const ElementDef& def = *e.def;
-  // Lines break at the display's own size, whatever the window's; only the glyphs
-  // are drawn at the device's.
+  // Lines break at the display's own size, whatever the window's; the glyphs are
+  // drawn at the device's, each line fitted to the room its box has there.
   const double scale = projection_.Scale();
   const int trim = fonts_.TopTrim(def.font, scale);
-  for (const TextLine& line : LayoutLabelText(e.text, def.font, def.box.width, def.box.height, def.align, fonts_)) {
-    if (line.text.find_first_not_of(' ') == std::string_view::npos) continue;  // only blanks
-    if (SDL_Surface* s = fonts_.RenderLine(def.font, line.text, def.fore, scale)) {
-      cache.lines.push_back(TextLineImage(s, SDL_Point{line.x, line.y}, trim));
+  const std::vector<TextLine> lines =
+      LayoutLabelText(e.text, def.font, def.box.width, def.box.height, def.align, fonts_);
+  for (const ScaledLine& line :
+       PlaceLinesAtScale(lines, def.font, box, def.align, projection_, fonts_, ScaledFaces(fonts_, scale))) {
+    if (SDL_Surface* s = fonts_.RenderLine(def.font, line.text, def.fore, scale, line.room)) {
+      cache.lines.push_back(TextLineImage(s, SDL_Point{line.at.x, line.at.y - trim}));
     }
   }
   return cache;
@@ -179,7 +185,7 @@ const ScreenRenderer::TextCache& ScreenRenderer::EntryText(const Element& e, std
   if (!Stale(e, shown, colors::kWhite) || shown.empty()) return cache;
   const double scale = projection_.Scale();
   if (SDL_Surface* s = fonts_.RenderLine(e.def->font, shown, colors::kWhite, scale)) {
-    cache.lines.push_back(TextLineImage(s, SDL_Point{0, 0}, fonts_.TopTrim(e.def->font, scale)));
+    cache.lines.push_back(TextLineImage(s, SDL_Point{0, -fonts_.TopTrim(e.def->font, scale)}));
   }
   return cache;
 }
@@ -188,7 +194,7 @@ void ScreenRenderer::DrawLabel(const Screen& screen, const Element& e) {
   const Rect box = Offset(e.def->box, screen.origin);
   ClipTo(screen, e.def->box);
   Fill(box, e.back);
-  for (const TextImage& line : LabelText(e).lines) BlitText(line, box.left, box.top);
+  for (const TextImage& line : LabelText(e, box).lines) BlitText(line, box.left, box.top);
 }
 
 void ScreenRenderer::DrawPicture(const Screen& screen, const Element& e) {
@@ -225,8 +231,14 @@ void ScreenRenderer::DrawTextEntry(const Screen& screen, const Element& e, bool 
       EntryView(fonts_, e.def->font, e.text, EntryTextRoom(box.width)).Visible(e.scroll, e.caret, box.width);
   for (const TextImage& line : EntryText(e, shown.text).lines) BlitText(line, box.left + 1 + shown.x, top);
   if (with_caret && shown.caret_x) {
-    Fill(Rect{box.left + 1 + *shown.caret_x, top + 1, 1, std::max(1, std::min(line_height, box.height) - 2)},
-         colors::kWhite);
+    // Where the scaled faces drew the character before the caret, which rounding can
+    // put a pixel or two from where the display's faces would.
+    Rect caret = projection_.ToDevice(
+        Rect{box.left + 1 + *shown.caret_x, top + 1, 1, std::max(1, std::min(line_height, box.height) - 2)});
+    const auto first = static_cast<std::size_t>(shown.text.data() - std::string_view(e.text).data());
+    caret.left = projection_.DeviceX(box.left + 1 + shown.x) +
+                 ScaledFaces(fonts_, projection_.Scale()).CaretX(e.def->font, shown.text, e.caret - first);
+    FillDevice(caret, colors::kWhite);
   }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Draws the visible screens of a ScreenManager onto a surface at any scale, back to
-// front, each element in its stacking layer: text in faces opened at the scaled size,
-// edges on whole device pixels, pictures resampled once per scale. The layout (line
-// breaks, clipping boxes, the caret) is the core's, at the display's own size. It only
-// reads the screens; input goes elsewhere.
+// front, each element in its stacking layer: text in faces opened at the scaled size
+// and placed as the core says (PlaceLinesAtScale), edges on whole device pixels,
+// pictures resampled once per scale. The layout (line breaks, clipping boxes, the
+// caret) is the core's, at the display's own size. It only reads the screens; input
+// goes elsewhere.
 #include <SDL.h>
 
 #include <cstddef>
@@ -43,14 +44,14 @@ class ScreenRenderer {
  private:
   struct TextImage {
     SDL_Surface* surface = nullptr;
-    SDL_Point at{};  // relative to the element's box, in display pixels
-    int raise = 0;   // device pixels to lift the glyph image by, so the baseline sits right
+    SDL_Point at{};  // device pixels from where the text's box lies on the device
   };
-  static TextImage TextLineImage(SDL_Surface* surface, SDL_Point at, int raise);
+  static TextImage TextLineImage(SDL_Surface* surface, SDL_Point at);
   // Rendered lines of one label or text entry, kept until its text changes.
   struct TextCache {
     std::string text;
     Color fore = 0;
+    Point at;  // where on the display the lines were placed: device pixels round by it
     bool valid = false;
     std::vector<TextImage> lines;
   };
@@ -61,11 +62,12 @@ class ScreenRenderer {
   void DrawTextEntry(const Screen& screen, const Element& e, bool with_caret);
   void DrawShape(const Screen& screen, const Element& e);
   void DrawLine(const Screen& screen, const Element& e);
-  const TextCache& LabelText(const Element& e);
+  // `box` is where the element lies on the display.
+  const TextCache& LabelText(const Element& e, const Rect& box);
   const TextCache& EntryText(const Element& e, std::string_view shown);
-  // Drops an element's rendered lines when the text drawn or its colour changed; true
-  // when they must be rendered again.
-  bool Stale(const Element& e, std::string_view text, Color fore);
+  // Drops an element's rendered lines when the text drawn, its colour or its place
+  // changed; true when they must be rendered again.
+  bool Stale(const Element& e, std::string_view text, Color fore, Point at = {});
   // Forgets text and pictures made for another scale.
   void SetProjection(const DisplayProjection& projection);
   void ClipTo(const Screen& screen, const Rect& box);
@@ -75,6 +77,7 @@ class ScreenRenderer {
   void Plot(int x, int y, Color c);
   // Draws an image with its top-left corner at display position (x, y).
   void Blit(SDL_Surface* image, int x, int y);
+  // Draws a line of text placed from the display position (x, y).
   void BlitText(const TextImage& line, int x, int y);
 
   FontLibrary& fonts_;

@@ -1,33 +1,37 @@
 #include "app/sdl/shaping_scripts.h"
 
-#include <algorithm>
-#include <iterator>
+#include <hb.h>
+
+#include <array>
+#include <map>
+#include <mutex>
 
 namespace zerathon::sdl {
 namespace {
 
-struct ScriptBlock {
-  char32_t first;
-  char32_t last;
-  const char* tag;
-};
-
-// Unicode blocks in code point order.
-constexpr ScriptBlock kBlocks[] = {
-    {0x0900, 0x097F, "Deva"}, {0x0980, 0x09FF, "Beng"}, {0x0A00, 0x0A7F, "Guru"}, {0x0A80, 0x0AFF, "Gujr"},
-    {0x0B00, 0x0B7F, "Orya"}, {0x0B80, 0x0BFF, "Taml"}, {0x0C00, 0x0C7F, "Telu"}, {0x0C80, 0x0CFF, "Knda"},
-    {0x0D00, 0x0D7F, "Mlym"}, {0x0D80, 0x0DFF, "Sinh"}, {0x0E00, 0x0E7F, "Thai"}, {0x0E80, 0x0EFF, "Laoo"},
-    {0x0F00, 0x0FFF, "Tibt"}, {0x1000, 0x109F, "Mymr"}, {0x1780, 0x17FF, "Khmr"}, {0xA8E0, 0xA8FF, "Deva"},
-};
+// The tags, each spelt out once and kept for the program's life: runs compare and keep
+// them as pointers.
+const char* TagOf(hb_script_t script) {
+  // A line is mostly in one script: the last answer serves again without the lock.
+  thread_local hb_script_t last_script = HB_SCRIPT_INVALID;
+  thread_local const char* last_tag = nullptr;
+  if (script == last_script) return last_tag;
+  static std::mutex guard;
+  static std::map<hb_script_t, std::array<char, 5>> tags;
+  const std::lock_guard<std::mutex> lock(guard);
+  auto [found, added] = tags.try_emplace(script);
+  if (added) hb_tag_to_string(hb_script_to_iso15924_tag(script), found->second.data());
+  last_script = script;
+  last_tag = found->second.data();
+  return last_tag;
+}
 
 }  // namespace
 
 const char* ShapingScript(char32_t c) {
-  const auto* block = std::upper_bound(std::begin(kBlocks), std::end(kBlocks), c,
-                                       [](char32_t code, const ScriptBlock& b) { return code < b.first; });
-  if (block == std::begin(kBlocks)) return nullptr;
-  --block;
-  return c <= block->last ? block->tag : nullptr;
+  const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), c);
+  if (script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN) return nullptr;
+  return TagOf(script);
 }
 
 }  // namespace zerathon::sdl

@@ -1,13 +1,13 @@
 #pragma once
-// The script a character must be shaped in, for the scripts that read left to right
-// but join, stack or reorder their letters (the scripts of India, Thai, Khmer, ...).
-// The text engine shapes these only when told their script. Scripts read right to
-// left are left out: a line is laid out left to right in the order typed. It knows
-// nothing of faces.
+// The script a character is shaped in, as HarfBuzz's Unicode data knows it: the text
+// engine joins, stacks and reorders letters (Arabic, the scripts of India, Thai, ...)
+// only when told their script. It knows nothing of faces or of direction.
 
 namespace zerathon::sdl {
 
-// An ISO 15924 tag such as "Deva", or nullptr when the character needs none.
+// An ISO 15924 tag such as "Deva", or nullptr for a character every script shares
+// (blanks, digits, punctuation, combining marks), which takes the script of the text
+// around it.
 const char* ShapingScript(char32_t c);
 
 }  // namespace zerathon::sdl

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/program_name.h"
 #include "framework/letterbox.h"
 
 namespace zerathon::sdl {
@@ -24,16 +25,17 @@ std::string Escaped(const char* text) {
   return out;
 }
 
+std::string FullName(const ElementRef& element) {
+  return ScreenName(element.screen) + "." + std::string(element.element);
+}
+
 }  // namespace
 
 TestEvents::TestEvents() {
   const char* path = std::getenv("ZERATHON_TEST_EVENTS");
   if (path == nullptr || *path == '\0') return;
   std::string_view why;
-  if (!file_.Open(path, why)) {
-    std::fprintf(stderr, "zerathon: test events not written to %s: %.*s\n", path, static_cast<int>(why.size()),
-                 why.data());
-  }
+  if (!file_.Open(path, why)) Tell(std::string("test events not written to ") + path + ": " + std::string(why));
 }
 
 TestEvents::~TestEvents() { Flush(); }
@@ -44,13 +46,16 @@ void TestEvents::Handled(const SDL_Event& event, ScreenManager& screens) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
       if (const std::optional<ElementRef> clicked = screens.TakeClicked()) {
-        pending_ += "click " + ScreenName(clicked->screen) + "." + std::string(clicked->element) + "\n";
+        pending_ += "click " + FullName(*clicked) + "\n";
       } else {
         pending_ += "click none\n";
       }
       return;
     case SDL_KEYDOWN:
       pending_ += std::string("key ") + SDL_GetKeyName(event.key.keysym.sym) + "\n";
+      if (const std::optional<ElementRef> pressed = screens.TakeClicked()) {
+        pending_ += "activate " + FullName(*pressed) + "\n";
+      }
       return;
     case SDL_TEXTINPUT:
       pending_ += "text " + Escaped(event.text.text) + "\n";

@@ -7,6 +7,7 @@
 //
 //   click Form5.Label34   the release clicked this element ("click none": nothing)
 //   key F6                a key press, by SDL's key name
+//   activate Form3.Picture1   after its key line: the key pressed this element
 //   text Kell             typed text (bytes below 32, 127 and \ as \xNN)
 //   close                 the window's close request
 //   present 800x800 display 0,100 800x600

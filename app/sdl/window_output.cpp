@@ -28,8 +28,8 @@ bool X11WindowSize(SDL_Window* window, int* width, int* height) {
 
 }  // namespace
 
-WindowOutput MeasureOutput(SDL_Window* window, const SDL_Surface& surface) {
-  WindowOutput out{surface.w, surface.h, 1.0, 1.0};
+WindowOutput MeasureOutput(SDL_Window* window, int width, int height) {
+  WindowOutput out{width, height, 1.0, 1.0};
   int granted_w = 0;
   int granted_h = 0;
   if (X11WindowSize(window, &granted_w, &granted_h)) {
@@ -43,8 +43,8 @@ WindowOutput MeasureOutput(SDL_Window* window, const SDL_Surface& surface) {
   int logical_h = 0;
   SDL_GetWindowSize(window, &logical_w, &logical_h);
   if (logical_w > 0 && logical_h > 0) {
-    out.pointer_scale_x = static_cast<double>(surface.w) / logical_w;
-    out.pointer_scale_y = static_cast<double>(surface.h) / logical_h;
+    out.pointer_scale_x = static_cast<double>(width) / logical_w;
+    out.pointer_scale_y = static_cast<double>(height) / logical_h;
   }
   return out;
 }

@@ -14,10 +14,11 @@ struct WindowOutput {
   double pointer_scale_y = 1.0;
 };
 
-// Measures against the window's drawing surface. SDL's own idea of the window's size
+// Measures a drawable of `width` x `height` device pixels (the window surface, or a
+// renderer's output) against the window. SDL's own idea of the window's size
 // is what it asked for, which the window system may never have applied (a full
 // screen request without a window manager); the size the X server reports is what
 // the player sees, so the drawing and the clicks follow that.
-WindowOutput MeasureOutput(SDL_Window* window, const SDL_Surface& surface);
+WindowOutput MeasureOutput(SDL_Window* window, int width, int height);
 
 }  // namespace zerathon::sdl

@@ -15,10 +15,15 @@ find_package(SDL2_ttf REQUIRED CONFIG)
 add_library(JPEG::JPEG INTERFACE IMPORTED)
 find_package(SDL2_image REQUIRED CONFIG)
 pkg_check_modules(FONTCONFIG REQUIRED fontconfig)
+# Scripts from HarfBuzz's Unicode data and the order of right-to-left text from FriBidi,
+# whose headers must be told the library is linked statically.
+pkg_check_modules(SHAPING REQUIRED harfbuzz fribidi)
 add_library(zerathon_windows_libraries INTERFACE)
-target_include_directories(zerathon_windows_libraries SYSTEM INTERFACE ${FONTCONFIG_STATIC_INCLUDE_DIRS})
+target_include_directories(zerathon_windows_libraries SYSTEM INTERFACE ${FONTCONFIG_STATIC_INCLUDE_DIRS}
+                           ${SHAPING_STATIC_INCLUDE_DIRS})
+target_compile_definitions(zerathon_windows_libraries INTERFACE FRIBIDI_LIB_STATIC)
 target_link_libraries(zerathon_windows_libraries INTERFACE SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static
-                      SDL2::SDL2-static ${FONTCONFIG_STATIC_LDFLAGS})
+                      SDL2::SDL2-static ${SHAPING_STATIC_LDFLAGS} ${FONTCONFIG_STATIC_LDFLAGS})
 add_link_options(-static)
 
 file(GLOB ZERATHON_PRESENTATION_SOURCES CONFIGURE_DEPENDS app/sdl/*.cpp)

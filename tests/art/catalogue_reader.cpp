@@ -1,22 +1,29 @@
 #include "catalogue_reader.h"
 
-#include <fstream>
-#include <regex>
-#include <sstream>
+#include "assets/picture_table.h"
+
+namespace {
+
+std::string FormatName(zerathon::PictureFormat format) {
+  switch (format) {
+    case zerathon::PictureFormat::Jpeg:
+      return "Jpeg";
+    case zerathon::PictureFormat::Bmp:
+      return "Bmp";
+    case zerathon::PictureFormat::Ico:
+      return "Ico";
+  }
+  return "?";
+}
+
+}  // namespace
 
 std::string AssetPath(const std::string& file) { return std::string(ZERATHON_ROOT) + "/assets/" + file; }
 
 std::vector<CataloguedPicture> ReadCatalogue() {
-  std::ifstream in(std::string(ZERATHON_ROOT) + "/assets/picture_catalog.cpp");
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string source = text.str();
-  // Entry{"name", "file", F::Format, width, height}
-  const std::regex entry(R"re(Entry\{"([^"]+)",\s*"([^"]+)",\s*F::(\w+),\s*(\d+),\s*(\d+)\})re");
   std::vector<CataloguedPicture> out;
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), entry); it != std::sregex_iterator(); ++it) {
-    const std::smatch& m = *it;
-    out.push_back({m[1], m[2], m[3], std::stoi(m[4]), std::stoi(m[5])});
+  for (const zerathon::assets::PictureRow& row : zerathon::assets::kPictureTable) {
+    out.push_back({std::string(row.name), std::string(row.file), FormatName(row.format), row.width, row.height});
   }
   return out;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Reads the game's picture catalogue (assets/picture_catalog.cpp), the contract the art must meet.
+// The game's picture table (assets/picture_table.h), the contract the art must meet, as the art tests read it.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ struct CataloguedPicture {
   int height = 0;
 };
 
-// Entries in catalogue order; empty if the catalogue cannot be read.
+// Entries in the table's order.
 std::vector<CataloguedPicture> ReadCatalogue();
 
 // Path of a file under the repository's assets/ folder.

@@ -32,9 +32,6 @@ EVENTS="$E2E_TMP/events"
 GAME_PID=""
 XVFB_PID=""
 GAME_WINDOW=""
-WINDOW_W=1024
-WINDOW_H=768
-DISPLAY_FIT="0 0 1024 768"
 SHOT_COUNT=0
 EVENT=""
 EVENT_PART=""
@@ -72,16 +69,22 @@ trap e2e_cleanup EXIT
 
 # --- Where things are: the game's layouts ------------------------------------
 
-declare -A SCREEN_AT=() ELEMENT_BOX=()
+declare -A SCREEN_AT=() SCREEN_SIZE=() ELEMENT_BOX=()
 "${SCREEN_DUMP:?}" "$E2E_TMP/layouts.txt" || fail "the layout listing could not be made"
 while read -r name kind a b _; do
   case $name in
     *.*) [ "$kind" = Line ] || ELEMENT_BOX[$name]="${a/,/ } ${b/x/ }" ;;
-    *) SCREEN_AT[$name]=${b/,/ } ;;
+    *) SCREEN_AT[$name]=${b/,/ } SCREEN_SIZE[$name]=${kind/x/ } ;;
   esac
 done <"$E2E_TMP/layouts.txt"
+# The display's size is the title screen's, which covers it; the window starts that
+# size, with the display filling it, until the game says otherwise.
+read -r DISPLAY_W DISPLAY_H <<<"${SCREEN_SIZE[Form1]:?the layouts have no title screen}"
+WINDOW_W=$DISPLAY_W
+WINDOW_H=$DISPLAY_H
+DISPLAY_FIT="0 0 $DISPLAY_W $DISPLAY_H"
 
-# Sets BOX_X BOX_Y BOX_W BOX_H to an element's box on the 1024x768 display.
+# Sets BOX_X BOX_Y BOX_W BOX_H to an element's box on the display.
 element_box() {
   local box=${ELEMENT_BOX[$1]:-} sx sy
   [ -n "$box" ] || fail "no element $1 in the game's layouts"
@@ -97,7 +100,7 @@ element_box() {
 to_window() {
   local fl ft fw fh
   read -r fl ft fw fh <<<"$DISPLAY_FIT"
-  WIN_X=$((fl + $1 * fw / 1024)) WIN_Y=$((ft + $2 * fh / 768))
+  WIN_X=$((fl + $1 * fw / DISPLAY_W)) WIN_Y=$((ft + $2 * fh / DISPLAY_H))
 }
 
 # Sets WIN_X WIN_Y to a named spot of the window:
@@ -167,11 +170,11 @@ await_event() {
 
 # --- The X server and the game ------------------------------------------------
 
-# Starts a private X server; Xvfb itself picks a free display and names it once it
-# takes connections.
+# Starts a private X server of E2E_SCREEN (1280x1024x24 unless set); Xvfb itself picks
+# a free display and names it once it takes connections.
 start_x() {
   mkfifo "$E2E_TMP/display"
-  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 5>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local number=""
   read -r -t 30 number <"$E2E_TMP/display" || true
@@ -187,8 +190,12 @@ start_game() {
   ZERATHON_TEST_EVENTS="$EVENTS" "$ZERATHON_BIN" >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
   await_event '^present '
+  # A new game counts no double click with a click on the last one.
+  LAST_PRESS=""
+  # The window is shown once it has presented; --onlyvisible would take a tenth of a
+  # second a call under a window manager.
   for _ in $(seq 1 200); do
-    GAME_WINDOW=$(xdotool search --onlyvisible --name '^Zerathon$' 2>/dev/null | head -n 1 || true)
+    GAME_WINDOW=$(xdotool search --name '^Zerathon$' 2>/dev/null | head -n 1 || true)
     if [ -n "$GAME_WINDOW" ]; then break; fi
     nap 0.05
   done
@@ -227,11 +234,16 @@ send_click() {
 # The same, first waiting out the double-click time after a click near there, so that
 # the two stay separate clicks.
 click_window() {
+  wait_out_double_click "$1" "$2"
+  send_click "$1" "$2"
+}
+
+# Waits until a press at window x y can no longer pair with the last click.
+wait_out_double_click() {
   if too_close "$1" "$2"; then
     local us=$((DOUBLE_CLICK_GAP_US - ($(now_us) - LAST_CLICK_US)))
     ((us <= 0)) || nap "$((us / 1000000)).$(printf '%06d' $((us % 1000000)))"
   fi
-  send_click "$1" "$2"
 }
 
 # Clicks an element by name (Form5.Label34) and checks that the game took the click on
@@ -276,6 +288,25 @@ quick_click() {
   [ "$EVENT" = "click $1" ] || fail "the quick click on $1 reached ${EVENT#click } instead"
   local gap=$((LAST_SENT_US - previous))
   ((gap < DOUBLE_CLICK_TIME_MS * 1000)) || fail "the quick click on $1 came $((gap / 1000)) ms after the last"
+}
+
+# Double-clicks an element at its centre, the two presses 80 ms apart, and checks that
+# the game took the first as a click on it and the second as the other half of a double
+# click, which clicks nothing.
+double_click() {
+  locate "$1"
+  local x=$WIN_X y=$WIN_Y
+  wait_out_double_click "$x" "$y"
+  expect_running "before a double click on $1"
+  LAST_SENT_US=$(now_us)
+  xdotool mousemove --window "$GAME_WINDOW" "$x" "$y" click --repeat 2 --delay 80 1 ||
+    fail "xdotool could not double-click at $x,$y"
+  LAST_PRESS="$x $y"
+  await_event '^click '
+  [ "$EVENT" = "click $1" ] || fail "the double click's first press on $1 reached ${EVENT#click } instead"
+  await_event '^click '
+  [ "$EVENT" = "click none" ] || fail "the double click's second press on $1 clicked ${EVENT#click }"
+  LAST_CLICK_US=$(now_us)
 }
 
 # Types text into the focused window (synthetic events with --window are ignored) and
@@ -339,7 +370,7 @@ screenshot() {
   file="$E2E_DIR/$(printf '%02d' "$SHOT_COUNT")-$1.png"
   # Never a bare "import": without a window it waits for someone to pick one.
   if [ -z "$GAME_WINDOW" ] || ! import -window "$GAME_WINDOW" "$file" 2>/dev/null; then
-    import -window root -crop 1024x768+0+0 "$file"
+    import -window root -crop "${DISPLAY_W}x$DISPLAY_H+0+0" "$file"
   fi
   echo "$file"
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A new campaign in the real game: "Single Player", "New Game", a name and credits
 # typed, confirmed, the Accord chosen; "Save Game" writes the save file; "Quit to Main
-# Menu" and its confirmation bring the title screen back.
+# Menu" and its confirmation bring the title screen back. This first start prints nothing.
 source "${E2E_LIB:?}"
 source "$(dirname "${BASH_SOURCE[0]}")/campaign_steps.sh"
 
@@ -49,4 +49,6 @@ expect_not_pixel Form5.Shape15 $BLUE "the command screen is gone"
 expect_title_screen
 screenshot title-again >/dev/null
 expect_running "after the return to the title screen"
+# A first start, with no settings file yet, has nothing to say.
+[ ! -s "$GAME_LOG" ] || fail "the first start printed: $(head -c 400 "$GAME_LOG")"
 echo "new campaign, save and return: ok"

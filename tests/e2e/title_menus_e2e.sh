@@ -59,7 +59,7 @@ click Form58.Picture7         # its no-entry button, scaled
 expect_pixel Form58.Shape1@top $BLACK "the game menu closed"
 click bar@top                 # a click in a bar does nothing
 expect_running "after a click in the bar"
-resize_window 1024 768
+resize_window "$DISPLAY_W" "$DISPLAY_H"
 
 # The window's close request shows the exit confirmation and nothing else.
 request_close

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,15 +62,18 @@ class NamesInEveryScript : public ::testing::TestWithParam<ScriptName> {
 TEST_P(NamesInEveryScript, EveryCharacterIsDrawnByAFaceThatHasIt) {
   const std::string name = GetParam().name;
   for (const FontStyle& font : kEveryFamily) {
-    std::string drawn;
-    for (const auto& [text, face] : fonts.DrawnRuns(font, name)) {
-      drawn += text;
+    auto runs = fonts.DrawnRuns(font, name);
+    for (const auto& [text, face] : runs) {
       for (Uint32 c : CodePoints(text)) {
         EXPECT_NE(TTF_GlyphIsProvided32(face, c), 0) << name << ": U+" << std::hex << c << " in "
                                                      << TTF_FontFaceFamilyName(face);
       }
     }
-    EXPECT_EQ(drawn, name) << "the runs cover the whole name, in order";
+    // Drawn left to right, right-to-left runs come in another order than typed.
+    std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.first.data() < b.first.data(); });
+    std::string drawn;
+    for (const auto& [text, face] : runs) drawn += text;
+    EXPECT_EQ(drawn, name) << "the runs cover the whole name";
   }
 }
 

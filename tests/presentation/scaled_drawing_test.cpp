@@ -1,20 +1,24 @@
 // Drawing at a window's own scale with the real faces, without a window: captions
 // break where they do at the display's own size and their scaled glyphs stay in their
-// boxes, and text drawn at twice the size is sharp where a stretched drawing is soft.
+// boxes to the device pixel at every window size, a cut line shows what the uncut one
+// would, and text drawn at twice the size is sharp where a stretched drawing is soft.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/game_catalog.h"
 #include "app/sdl/font_library.h"
 #include "app/sdl/screen_renderer.h"
+#include "campaign/game_fonts.h"
 #include "framework/display_projection.h"
 #include "framework/letterbox.h"
+#include "framework/scaled_lines.h"
 #include "framework/screen_manager.h"
 #include "framework/text_layout.h"
 #include "frontend/title_screens.h"
@@ -27,32 +31,134 @@ bool CutOnPurpose(ScreenId screen, std::string_view label) {
   return ElementRef{screen, label} == frontend::form22::Label6;
 }
 
-// The game breaks lines with the display-size faces; a window of another size must
-// change neither the breaks nor, in the faces opened at its scale, where the lines end.
-TEST(ScaledDrawing, EveryCaptionBreaksAlikeAndFitsItsBoxAtEveryScale) {
+// Window sizes of the game's proportions, every width from 640 to 3840 in steps of 8.
+std::vector<Rect> SweptDisplays() {
+  std::vector<Rect> fits;
+  for (int width = 640; width <= 3840; width += 8) fits.push_back(FitDisplay(width, width * 3 / 4));
+  return fits;
+}
+
+// A caption as the game lays it out at the display's own size, where on the display.
+struct LaidOutLabel {
+  std::string where;
+  const ElementDef* def;
+  Rect box;  // on the display
+  std::vector<TextLine> lines;
+};
+
+std::vector<LaidOutLabel> EveryCaption(const ScreenCatalog& catalog, const FontMetrics& metrics) {
+  std::vector<LaidOutLabel> labels;
+  for (const ScreenLayout* layout : catalog.All()) {
+    if (layout->never_shown) continue;
+    const Point origin = PlacementOrigin(*layout);
+    for (const ElementDef& e : layout->elements) {
+      if (e.kind != ElementKind::Label || e.text.empty() || CutOnPurpose(layout->id, e.name)) continue;
+      const Rect box{origin.x + e.box.left, origin.y + e.box.top, e.box.width, e.box.height};
+      labels.push_back({ScreenName(layout->id) + "." + std::string(e.name), &e, box,
+                        LayoutLabelText(e.text, e.font, e.box.width, e.box.height, e.align, metrics)});
+    }
+  }
+  return labels;
+}
+
+// The game breaks lines with the display-size faces; at every window size each line
+// keeps its words and, drawn in the faces of that scale, ends inside its box's device
+// pixels: no caption that fits at the display's size loses a pixel at any other.
+TEST(ScaledDrawing, EveryCaptionFitsItsBoxToTheDevicePixelAtEveryWindowSize) {
   FontLibrary fonts;
   const ScreenCatalog catalog = BuildGameCatalog();
-  for (const double scale : {1.0, 1.5, 2.8125}) {
-    const DisplayProjection projection(
-        Rect{0, 0, static_cast<int>(kDisplayWidth * scale), static_cast<int>(kDisplayHeight * scale)});
-    for (const ScreenLayout* layout : catalog.All()) {
-      if (layout->never_shown) continue;
-      for (const ElementDef& e : layout->elements) {
-        if (e.kind != ElementKind::Label || e.text.empty() || CutOnPurpose(layout->id, e.name)) continue;
-        const std::string where = ScreenName(layout->id) + "." + std::string(e.name) + " at " + std::to_string(scale);
-        const auto lines = LayoutLabelText(e.text, e.font, e.box.width, e.box.height, e.align, fonts);
-        for (const TextLine& line : lines) {
-          const std::string_view visible = line.text.substr(0, line.text.find_last_not_of(' ') + 1);
-          int width = 0;
-          int height = 0;
-          const std::string text(visible);
-          ASSERT_EQ(TTF_SizeUTF8(fonts.Open(e.font, projection.Scale()), text.c_str(), &width, &height), 0);
-          // One display pixel of slack, as the display-size layout allows, and one
-          // device pixel for the rounding of where the line starts.
-          const int end = projection.DeviceX(e.box.left + line.x) + width;
-          EXPECT_LE(end, projection.DeviceX(e.box.Right() + 1) + 1) << where << " \"" << visible << "\"";
-        }
+  const std::vector<LaidOutLabel> labels = EveryCaption(catalog, fonts);
+  int lines_checked = 0;
+  int narrowed = 0;
+  for (const Rect& fitted : SweptDisplays()) {
+    const DisplayProjection projection(fitted);
+    const double scale = projection.Scale();
+    const ScaledFaces scaled(fonts, scale);
+    for (const LaidOutLabel& label : labels) {
+      const ElementDef& e = *label.def;
+      const Rect device_box = projection.ToDevice(label.box);
+      const auto placed = PlaceLinesAtScale(label.lines, e.font, label.box, e.align, projection, fonts, scaled);
+      ASSERT_EQ(placed.size(), label.lines.size()) << label.where;
+      for (std::size_t i = 0; i < placed.size(); ++i) {
+        const ScaledLine& line = placed[i];
+        const std::string where = label.where + " at " + std::to_string(fitted.width) + " \"" +
+                                  std::string(line.text) + "\"";
+        ASSERT_GT(line.room, 0) << where << " was cut";
+        EXPECT_EQ(label.lines[i].text.substr(0, line.text.size()), line.text) << where;
+        const FaceScale size = fonts.FittingScale(e.font, line.text, scale, line.room);
+        narrowed += size.narrowing > 0 ? 1 : 0;
+        EXPECT_LE(line.at.x + fonts.TextWidth(e.font, line.text, size), device_box.width) << where;
+        ++lines_checked;
       }
+    }
+    for (const LaidOutLabel& label : labels) fonts.Close(label.def->font, scale);
+  }
+  EXPECT_GT(lines_checked, 100000);
+  std::printf("%d lines at %zu sizes, %d set narrower\n", lines_checked, SweptDisplays().size(), narrowed);
+}
+
+// What the screens draw, through the renderer, at the sizes where the period after
+// "energy output" and the last pixel of "Vorrak Empire" were cut off: no line image
+// is wider than its box's room.
+TEST(ScaledDrawing, DrawnLinesAreNoWiderThanTheirRoom) {
+  FontLibrary fonts;
+  const ScreenCatalog catalog = BuildGameCatalog();
+  const std::vector<LaidOutLabel> labels = EveryCaption(catalog, fonts);
+  for (const Point size : {Point{1600, 1200}, Point{1440, 1080}, Point{2880, 2160}}) {
+    const DisplayProjection projection(FitDisplay(size.x, size.y));
+    const ScaledFaces scaled(fonts, projection.Scale());
+    for (const LaidOutLabel& label : labels) {
+      const ElementDef& e = *label.def;
+      const Rect device_box = projection.ToDevice(label.box);
+      for (const ScaledLine& line :
+           PlaceLinesAtScale(label.lines, e.font, label.box, e.align, projection, fonts, scaled)) {
+        SDL_Surface* image = fonts.RenderLine(e.font, line.text, e.fore, projection.Scale(), line.room);
+        ASSERT_NE(image, nullptr);
+        EXPECT_LE(line.at.x + image->w, device_box.width) << label.where << " at " << size.x << " \"" << line.text << "\"";
+        SDL_FreeSurface(image);
+      }
+    }
+  }
+}
+
+// The ARGB pixels of a line image in columns [0, columns), row by row.
+std::vector<Uint32> Columns(SDL_Surface* image, int columns) {
+  std::vector<Uint32> pixels;
+  for (int y = 0; y < image->h; ++y) {
+    const auto* row = static_cast<const Uint32*>(image->pixels) + y * (image->pitch / 4);
+    for (int x = 0; x < columns; ++x) pixels.push_back(x < image->w ? row[x] : 0);
+  }
+  return pixels;
+}
+
+// A name too long for its label is cut one character past the box's edge; at every
+// size what the box shows of it is what it would show of the whole name.
+TEST(ScaledDrawing, ALineCutPastItsBoxShowsWhatTheUncutLineWouldAtEverySize) {
+  FontLibrary fonts;
+  const FontStyle font = Vorunda(20.25);
+  const Rect box{136, 56, 201, 81};
+  for (const std::string_view name :
+       {std::string_view("Admiral_Kirk_of_the_United_Accord_of_Planets_and_the_Outer_Colonies"),
+        std::string_view("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"),
+        std::string_view("ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili.ili"),
+        std::string_view("אילןרמוןאילןרמוןאילןרמוןאילןרמוןאילןרמוןאילןרמון")}) {
+    const std::vector<TextLine> lines = LayoutLabelText(name, font, box.width, box.height, Align::Left, fonts);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_LT(lines[0].text.size(), name.size()) << "the name must be cut";
+    for (const Rect& fitted : SweptDisplays()) {
+      const DisplayProjection projection(fitted);
+      const double scale = projection.Scale();
+      const auto placed = PlaceLinesAtScale(lines, font, box, Align::Left, projection, fonts, ScaledFaces(fonts, scale));
+      ASSERT_EQ(placed.size(), 1u);
+      const int room = projection.ToDevice(box).width - placed[0].at.x;
+      SDL_Surface* cut = fonts.RenderLine(font, placed[0].text, colors::kWhite, scale, placed[0].room);
+      SDL_Surface* whole = fonts.RenderLine(font, name, colors::kWhite, scale);
+      ASSERT_TRUE(cut != nullptr && whole != nullptr);
+      ASSERT_GE(cut->w, room) << name << " at " << fitted.width;
+      EXPECT_EQ(Columns(cut, room), Columns(whole, room)) << name << " at " << fitted.width;
+      SDL_FreeSurface(cut);
+      SDL_FreeSurface(whole);
+      fonts.Close(font, scale);
     }
   }
 }

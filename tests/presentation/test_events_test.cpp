@@ -12,6 +12,7 @@
 
 #include "app/game_catalog.h"
 #include "app/sdl/test_events.h"
+#include "campaign/linked_screens.h"
 
 namespace zerathon::sdl {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Files for tests: a fresh folder per test, whole-file reads and writes, folder
-// listings, and environment variables set for one scope.
+// listings, and writes limited in size.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -8,11 +8,9 @@
 #include <csignal>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,29 +70,5 @@ bool WithFileSizeLimit(rlim_t bytes, Write write) {
   EXPECT_TRUE(limited) << "the file size limit cannot be set";
   return result;
 }
-
-// Sets (or, with nullptr, removes) an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
-  }
-  ~ScopedEnv() { Set(old_ ? old_->c_str() : nullptr); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  void Set(const char* value) {
-    if (value != nullptr) {
-      setenv(name_, value, 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 }  // namespace zerathon::testing

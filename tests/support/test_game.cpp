@@ -7,14 +7,6 @@
 
 namespace zerathon::testing {
 
-int FixedFont::TextWidth(const FontStyle&, std::string_view utf8) const {
-  int characters = 0;
-  for (char c : utf8) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
-  }
-  return characters * advance_;
-}
-
 void TestGame::StartNewCampaign(std::string_view name, std::string_view credits) {
   Click(frontend::form1::Picture1);
   Click(frontend::form58::Label2);

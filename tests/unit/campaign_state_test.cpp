@@ -1,6 +1,7 @@
 #include "campaign/campaign_state.h"
 
 #include "campaign/picture_stores.h"
+#include "comms/ion_storm_mission.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon::testing {
@@ -48,6 +49,18 @@ TEST_F(CampaignStateTest, CopyPictureCopiesOrClearsAndTheStoreKeepsItsPicture) {
   CopyPicture(screens, campaign::kEmptyStorePicture, CargoPicture);
   EXPECT_EQ(screens.GetPicture(CargoPicture), nullptr);
   EXPECT_FALSE(screens.IsVisible(Form18));
+}
+
+// The picture stores and the mission's marker screen are made, never shown.
+TEST(PictureStores, AreNeverShown) {
+  const ScreenCatalog catalog = BuildGameCatalog();
+  ScreenManager screens(catalog);
+  for (ScreenId store : {Form18, Form33, Form59}) {
+    screens.Show(store);
+    EXPECT_TRUE(screens.IsCreated(store));
+    EXPECT_FALSE(screens.IsVisible(store));
+  }
+  EXPECT_TRUE(screens.VisibleScreens().empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "campaign/sector_catalog.h"
 #include "campaign/sector_map.h"
 #include "campaign/ship_movement.h"
+#include "frontend/setup_screens.h"
 #include "frontend/title_screens.h"
 #include "tests/support/test_game.h"
 

@@ -8,8 +8,6 @@
 namespace zerathon {
 namespace {
 
-constexpr ElementRef kCommunicate = campaign::CommunicateCommand;
-
 class CommunicationsTest : public testing::TestGame {
  protected:
   void CallFrom(std::string_view location) {
@@ -17,7 +15,7 @@ class CommunicationsTest : public testing::TestGame {
     screens.SetCaption(campaign::CurrentLocation, location);
     screens.SetCaption(campaign::Credits, "1500");
     screens.SetCaption(campaign::ResearchPoints, "50");
-    Click(kCommunicate);
+    Click(campaign::CommunicateCommand);
   }
   void ExpectCampaignUntouched() {
     EXPECT_EQ(screens.Caption(campaign::Credits), "1500");
@@ -54,14 +52,14 @@ TEST_F(CommunicationsTest, AcademyChoicesNeverReopenContacts) {
   EXPECT_FALSE(Visible(Form12));
   EXPECT_TRUE(Visible(Form5));
 
-  Click(kCommunicate);
+  Click(campaign::CommunicateCommand);
   Click(comms::form12::Label4);
   Click(comms::form13::Label2);  // beam down
   EXPECT_FALSE(Visible(Form13));
   EXPECT_TRUE(Visible(Form16));
   EXPECT_FALSE(Visible(Form12));
   // The simulator stays; the command screen still works beside it.
-  Click(kCommunicate);
+  Click(campaign::CommunicateCommand);
   EXPECT_TRUE(Visible(Form12));
   EXPECT_TRUE(Visible(Form16));
   ExpectCampaignUntouched();
@@ -90,7 +88,7 @@ TEST_F(CommunicationsTest, UnknownObjectRepeatsWithoutStartingTheMission) {
     EXPECT_TRUE(Visible(Form35));
     Click(comms::form35::Picture2);
     EXPECT_FALSE(Visible(Form35));
-    Click(kCommunicate);
+    Click(campaign::CommunicateCommand);
   }
   EXPECT_FALSE(screens.IsCreated(Form36));
   ExpectCampaignUntouched();

@@ -3,7 +3,9 @@
 
 #include "assets/picture_catalog.h"
 #include "campaign/game_fonts.h"
+#include "campaign/picture_stores.h"
 #include "comms/dialogue_screen.h"
+#include "comms/ion_storm_mission.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon {

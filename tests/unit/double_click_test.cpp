@@ -1,15 +1,13 @@
 // Which quick presses make a double click: only a second press on the same element of
-// the same screen, within the time and distance, while that screen stayed in front.
+// the same screen, within the time and distance, whatever came to the front between.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "assets/picture_catalog.h"
-#include "campaign/game_fonts.h"
 #include "framework/screen_manager.h"
-#include "tests/support/test_game.h"
+#include "tests/support/framework_fixture.h"
 
 namespace zerathon::testing {
 namespace {
@@ -35,19 +33,19 @@ void OnFirstDialogue(ScreenManager& s) {
 void OnSecondDialogue(ScreenManager& s) { Log(s, "second"); }
 
 ScreenCatalog DialogueCatalog() {
-  ScreenCatalog c(&assets::FindPicture);
+  ScreenCatalog c(&FixturePicture);
   c.Add(ScreenLayout{.id = Form1, .width = 1024, .height = 768, .placement = Placement::TopLeft,
                      .elements = {
-                         MakeLabel("Label1", {100, 100, 50, 50}, Vorunda(14.25), colors::kWhite, "", Align::Left, OnCount),
-                         MakeLabel("Label2", {150, 100, 50, 50}, Vorunda(14.25), colors::kWhite, "", Align::Left, OnNext),
-                         MakeLabel("Label3", {300, 300, 50, 50}, Vorunda(14.25), colors::kWhite, "", Align::Left, OnOpen),
-                         MakeLabel("Label9", {0, 700, 10, 10}, Vorunda(14.25), colors::kWhite, ""),
+                         MakeLabel("Label1", {100, 100, 50, 50}, kTestFont, colors::kWhite, "", Align::Left, OnCount),
+                         MakeLabel("Label2", {150, 100, 50, 50}, kTestFont, colors::kWhite, "", Align::Left, OnNext),
+                         MakeLabel("Label3", {300, 300, 50, 50}, kTestFont, colors::kWhite, "", Align::Left, OnOpen),
+                         MakeLabel("Label9", {0, 700, 10, 10}, kTestFont, colors::kWhite, ""),
                      }});
   // Both dialogues are centred: 412,334 to 612,434 on the display.
   c.Add(ScreenLayout{.id = Form3, .width = 200, .height = 100,
-                     .elements = {MakePicture("Picture1", {0, 0, 200, 100}, "check_mark", OnFirstDialogue)}});
+                     .elements = {MakePicture("Picture1", {0, 0, 200, 100}, "button", OnFirstDialogue)}});
   c.Add(ScreenLayout{.id = Form4, .width = 200, .height = 100,
-                     .elements = {MakePicture("Picture1", {0, 0, 200, 100}, "check_mark", OnSecondDialogue)}});
+                     .elements = {MakePicture("Picture1", {0, 0, 200, 100}, "button", OnSecondDialogue)}});
   return c;
 }
 
@@ -71,8 +69,9 @@ TEST(DoubleClick, TimedPressSequences) {
       {"a third quick press", {{0, {110, 110}}, {100, {110, 110}}, {200, {110, 110}}}, "count;count;"},
       {"the second press on the next label", {{0, {148, 110}}, {100, {151, 110}}}, "count;next;"},
       {"a press elsewhere in between", {{0, {110, 110}}, {100, {500, 600}}, {200, {110, 110}}}, "count;count;"},
-      // The first click put another screen in front, so the same label clicks again.
-      {"the screen left the front in between", {{0, {310, 310}}, {150, {310, 310}}}, "open;open;"},
+      // The first click put another screen in front, elsewhere: the second press on the
+      // same label is still the second half of one double click.
+      {"the first press opened a screen elsewhere", {{0, {310, 310}}, {150, {310, 310}}}, "open;"},
       // Two dialogues in a row whose buttons lie at the same place.
       {"quick clicks through two dialogues", {{0, {310, 310}}, {1000, {500, 380}}, {1200, {501, 381}}},
        "open;first;second;"},

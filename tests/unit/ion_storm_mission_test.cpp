@@ -24,18 +24,6 @@ using campaign::CurrentLocation;
 using campaign::ResearchPoints;
 using campaign::ShieldStrength;
 
-constexpr ElementRef kScan = campaign::ScanSectorCommand;
-constexpr ElementRef kQuitToMenu = campaign::QuitToMainMenuCommand;
-constexpr ElementRef kConfirmQuitToMenu = campaign::ConfirmReturnToMenuButton;
-constexpr ElementRef kGameOverConfirm = campaign::GameOverButton;
-
-constexpr ElementRef kContinueScan = comms::ContinueScanChoice;
-constexpr ElementRef kScanTalon = comms::ScanTalonChoice;
-constexpr ElementRef kFireOnTalon = comms::FireOnTalonChoice;
-constexpr ElementRef kFireOnLifeform = comms::FireOnLifeformChoice;
-constexpr ElementRef kRetreat = comms::RetreatChoice;
-constexpr ElementRef kEngageWarp = comms::EngageWarpChoice;
-
 // The confirm buttons from the first report to the decision, in the order they are read.
 constexpr ElementRef kToDecision[] = {comms::form36::Picture2, comms::form37::Picture2, comms::form38::Picture2,
                                       comms::form39::Picture2, comms::form40::Picture2, comms::form41::Picture2,
@@ -116,17 +104,17 @@ TEST_F(IonStormMission, FirstPassCountsTheFirstScanOnceAndPaysTheCommendation) {
   MoveTo("C4");
   ASSERT_EQ(screens.Caption(ShieldStrength), "63");
 
-  Click(kScan);
+  Click(campaign::ScanSectorCommand);
   EXPECT_TRUE(Visible(Form36));
   EXPECT_EQ(screens.Caption(ResearchPoints), "50");
-  Click(kScan);  // already created: no more points, and no scan points in C4
+  Click(campaign::ScanSectorCommand);  // already created: no more points, and no scan points in C4
   EXPECT_EQ(screens.Caption(ResearchPoints), "50");
 
   PlayToDecision();
   EXPECT_EQ(screens.Caption(ShieldStrength), "48");
-  Click(kContinueScan);
+  Click(comms::ContinueScanChoice);
   ConfirmAll({comms::form47::Picture2, comms::form48::Picture2, comms::form50::Picture2, comms::form51::Picture2});
-  Click(kEngageWarp);
+  Click(comms::EngageWarpChoice);
   Click(comms::form55::Picture2);
 
   EXPECT_EQ(screens.Caption(ResearchPoints), "200");
@@ -137,11 +125,11 @@ TEST_F(IonStormMission, FirstPassCountsTheFirstScanOnceAndPaysTheCommendation) {
   EXPECT_TRUE(Visible(Form5));
 
   // A later campaign of the same run gets no first scan points either.
-  Click(kQuitToMenu);
-  Click(kConfirmQuitToMenu);
+  Click(campaign::QuitToMainMenuCommand);
+  Click(campaign::ConfirmReturnToMenuButton);
   StartCampaign("0", "65", "1000");
   MoveTo("C4");
-  Click(kScan);
+  Click(campaign::ScanSectorCommand);
   EXPECT_TRUE(Visible(Form36));
   EXPECT_EQ(screens.Caption(ResearchPoints), "0");
 }
@@ -159,22 +147,22 @@ struct PathCase {
 // replays repeat every effect, the first scan points apart.
 TEST_F(IonStormMission, EveryPathEndsWithItsTotalsOnEveryPass) {
   const PathCase paths[] = {
-      {"continue to scan the lifeform", kContinueScan,
-       {comms::form47::Picture2, comms::form48::Picture2, comms::form50::Picture2, comms::form51::Picture2, kEngageWarp, comms::form55::Picture2}, 150, 500,
+      {"continue to scan the lifeform", comms::ContinueScanChoice,
+       {comms::form47::Picture2, comms::form48::Picture2, comms::form50::Picture2, comms::form51::Picture2, comms::EngageWarpChoice, comms::form55::Picture2}, 150, 500,
        true},
-      {"scan the Vorrak Talon", kScanTalon,
-       {comms::form57::Picture2, comms::form48::Picture2, comms::form50::Picture2, comms::form51::Picture2, kEngageWarp, comms::form55::Picture2}, 140, 500,
+      {"scan the Vorrak Talon", comms::ScanTalonChoice,
+       {comms::form57::Picture2, comms::form48::Picture2, comms::form50::Picture2, comms::form51::Picture2, comms::EngageWarpChoice, comms::form55::Picture2}, 140, 500,
        true},
-      {"fire on the Vorrak Talon", kFireOnTalon, {comms::form53::Picture2, kEngageWarp, comms::form55::Picture2}, 120, 500, true},
-      {"retreat", kRetreat, {comms::form54::Picture2}, 0, 0, true},
-      {"fire on the lifeform", kFireOnLifeform, {comms::form56::Picture2}, 0, 0, false},
+      {"fire on the Vorrak Talon", comms::FireOnTalonChoice, {comms::form53::Picture2, comms::EngageWarpChoice, comms::form55::Picture2}, 120, 500, true},
+      {"retreat", comms::RetreatChoice, {comms::form54::Picture2}, 0, 0, true},
+      {"fire on the lifeform", comms::FireOnLifeformChoice, {comms::form56::Picture2}, 0, 0, false},
   };
   for (int pass = 1; pass <= 2; ++pass) {
     for (const PathCase& path : paths) {
       SCOPED_TRACE(std::string(path.name) + ", pass " + std::to_string(pass));
       StartCampaign("1000", "250", "7000");
       MoveTo("C4");
-      Click(kScan);
+      Click(campaign::ScanSectorCommand);
       const double research = Number(ResearchPoints);
       const double shields = Number(ShieldStrength);
       const double credits = Number(Credits);
@@ -195,7 +183,7 @@ TEST_F(IonStormMission, EveryPathEndsWithItsTotalsOnEveryPass) {
       } else {
         EXPECT_EQ(screens.Caption(CurrentLocation), "C4");
         EXPECT_TRUE(Visible(Form21));
-        Click(kGameOverConfirm);
+        Click(campaign::GameOverButton);
       }
       EXPECT_FALSE(screens.ProgramEnded());
     }
@@ -205,12 +193,12 @@ TEST_F(IonStormMission, EveryPathEndsWithItsTotalsOnEveryPass) {
 TEST_F(IonStormMission, TheLifeformsAttackCostsFifteenShieldsEachTimeItIsConfirmed) {
   StartCampaign("0", "65", "1000");
   MoveTo("C4");
-  Click(kScan);
+  Click(campaign::ScanSectorCommand);
   Click(comms::form36::Picture2);
   EXPECT_EQ(screens.Caption(ShieldStrength), "48");
 
   // Scanning again mid-dialogue brings Form36 back over Form37.
-  Click(kScan);
+  Click(campaign::ScanSectorCommand);
   EXPECT_EQ(VisibleMissionScreens(), (std::vector<ScreenId>{Form36, Form37}));
   Click(comms::form36::Picture2);
   EXPECT_EQ(screens.Caption(ShieldStrength), "33");
@@ -219,7 +207,7 @@ TEST_F(IonStormMission, TheLifeformsAttackCostsFifteenShieldsEachTimeItIsConfirm
 
   // Nothing keeps the shields from going below zero.
   screens.SetCaption(ShieldStrength, "3");
-  Click(kScan);
+  Click(campaign::ScanSectorCommand);
   Click(comms::form36::Picture2);
   EXPECT_EQ(screens.Caption(ShieldStrength), "-12");
 }
@@ -227,7 +215,7 @@ TEST_F(IonStormMission, TheLifeformsAttackCostsFifteenShieldsEachTimeItIsConfirm
 TEST_F(IonStormMission, RetreatTakesTheShipHomeFromWhereverItIsBeforeTheReprimand) {
   StartCampaign("300", "65", "1000");
   MoveTo("C4");
-  Click(kScan);
+  Click(campaign::ScanSectorCommand);
   PlayToDecision();
   MoveTo("B5");  // the command screen stays usable beside the dialogue
   ASSERT_EQ(screens.Caption(CurrentLocation), "B5");
@@ -236,7 +224,7 @@ TEST_F(IonStormMission, RetreatTakesTheShipHomeFromWhereverItIsBeforeTheRepriman
   const std::string shields = screens.Caption(ShieldStrength);
   const std::string credits = screens.Caption(Credits);
 
-  Click(kRetreat);
+  Click(comms::RetreatChoice);
   EXPECT_EQ(VisibleMissionScreens(), std::vector<ScreenId>{Form54});
   ExpectAtHome();
   EXPECT_EQ(screens.Caption(ResearchPoints), research);
@@ -252,11 +240,11 @@ TEST_F(IonStormMission, RetreatTakesTheShipHomeFromWhereverItIsBeforeTheRepriman
 TEST_F(IonStormMission, FiringOnTheLifeformEndsTheGameButOnlyTheGameOverButtonResets) {
   StartCampaign("300", "65", "1000");
   MoveTo("C4");
-  Click(kScan);
+  Click(campaign::ScanSectorCommand);
   PlayToDecision();
   const std::vector<std::string> before = TextFields();
 
-  Click(kFireOnLifeform);
+  Click(comms::FireOnLifeformChoice);
   EXPECT_EQ(VisibleMissionScreens(), std::vector<ScreenId>{Form56});
   Click(comms::form56::Picture2);
   EXPECT_TRUE(VisibleMissionScreens().empty());
@@ -265,7 +253,7 @@ TEST_F(IonStormMission, FiringOnTheLifeformEndsTheGameButOnlyTheGameOverButtonRe
   EXPECT_EQ(TextFields(), before);  // the 15 shield points lost stay lost
   EXPECT_EQ(screens.Caption(ShieldStrength), "48");
 
-  Click(kGameOverConfirm);
+  Click(campaign::GameOverButton);
   EXPECT_FALSE(Visible(Form21));
   EXPECT_FALSE(Visible(Form5));
   EXPECT_TRUE(Visible(Form1));
@@ -276,7 +264,7 @@ TEST_F(IonStormMission, FiringOnTheLifeformEndsTheGameButOnlyTheGameOverButtonRe
 TEST_F(IonStormMission, StepsThatCannotComputeChangeNothingAndTheMissionGoesOn) {
   StartCampaign("300", "65", "1000");
   MoveTo("C4");
-  Click(kScan);
+  Click(campaign::ScanSectorCommand);
 
   screens.SetCaption(ShieldStrength, campaign::kNotAvailable);  // as after a sale
   Click(comms::form36::Picture2);
@@ -284,14 +272,14 @@ TEST_F(IonStormMission, StepsThatCannotComputeChangeNothingAndTheMissionGoesOn) 
   EXPECT_EQ(VisibleMissionScreens(), std::vector<ScreenId>{Form37});
 
   for (ElementRef confirm : std::span(kToDecision).subspan(1)) Click(confirm);
-  Click(kFireOnTalon);
+  Click(comms::FireOnTalonChoice);
   Click(comms::form53::Picture2);
-  Click(kEngageWarp);
+  Click(comms::EngageWarpChoice);
   ASSERT_TRUE(Visible(Form55));
 
   // The campaign ends under the open commendation: credits are empty.
-  Click(kQuitToMenu);
-  Click(kConfirmQuitToMenu);
+  Click(campaign::QuitToMainMenuCommand);
+  Click(campaign::ConfirmReturnToMenuButton);
   ASSERT_EQ(screens.Caption(Credits), "");
   BringBack(Form55);
   const double research = Number(ResearchPoints);
@@ -306,17 +294,17 @@ TEST_F(IonStormMission, StepsThatCannotComputeChangeNothingAndTheMissionGoesOn) 
 TEST_F(IonStormMission, BothMessagesFromArmadaLeaveTheMarkerOnTheHiddenScreen) {
   EXPECT_EQ(screens.Caption(comms::form59::Label1), "Source of Vorrak Technology = ");
   EXPECT_EQ(screens.Caption(comms::kTechnologySourceMarker), "1");
-  for (ElementRef choice : {kRetreat, kFireOnTalon}) {
+  for (ElementRef choice : {comms::RetreatChoice, comms::FireOnTalonChoice}) {
     SCOPED_TRACE(std::string(choice.element));
     screens.SetCaption(comms::kTechnologySourceMarker, "1");
     StartCampaign("300", "65", "1000");
     MoveTo("C4");
-    Click(kScan);
+    Click(campaign::ScanSectorCommand);
     PlayToDecision();
     Click(choice);
-    if (choice.element == kFireOnTalon.element) {
+    if (choice.element == comms::FireOnTalonChoice.element) {
       Click(comms::form53::Picture2);
-      Click(kEngageWarp);
+      Click(comms::EngageWarpChoice);
     }
     const ElementRef message = Visible(Form54) ? comms::form54::Picture2 : comms::form55::Picture2;
     EXPECT_EQ(screens.Caption(comms::kTechnologySourceMarker), "1");
@@ -329,7 +317,7 @@ TEST_F(IonStormMission, BothMessagesFromArmadaLeaveTheMarkerOnTheHiddenScreen) {
 TEST_F(IonStormMission, DecisionScreensMoveOnOnlyThroughTheirChoices) {
   StartCampaign("300", "65", "1000");
   MoveTo("C4");
-  Click(kScan);
+  Click(campaign::ScanSectorCommand);
   PlayToDecision();
   const std::vector<std::string> fields = TextFields();
   struct Plain {
@@ -348,7 +336,7 @@ TEST_F(IonStormMission, DecisionScreensMoveOnOnlyThroughTheirChoices) {
     }
     EXPECT_EQ(TextFields(), fields);
     if (decision.screen == Form46) {
-      Click(kFireOnTalon);
+      Click(comms::FireOnTalonChoice);
       Click(comms::form53::Picture2);
     }
   }

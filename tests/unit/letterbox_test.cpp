@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace zerathon {
 namespace {
 
@@ -11,9 +13,10 @@ TEST(Letterbox, KeepsTheAspectRatioAndMapsClicksBack) {
   EXPECT_EQ(FitDisplay(1024, 768), (Rect{0, 0, 1024, 768}));
   EXPECT_EQ(FitDisplay(2048, 768), (Rect{512, 0, 1024, 768}));  // bars left and right
   EXPECT_EQ(FitDisplay(512, 768), (Rect{0, 192, 512, 384}));    // bars above and below
+  // Shrunk, a window pixel shows two display pixels: the later one, drawn there last.
   const Rect half = FitDisplay(512, 384);
-  EXPECT_EQ(WindowToDisplay({256, 192}, half), (Point{512, 384}));
-  EXPECT_EQ(WindowToDisplay({511, 383}, half), (Point{1022, 1022 * 3 / 4}));
+  EXPECT_EQ(WindowToDisplay({256, 192}, half), (Point{513, 385}));
+  EXPECT_EQ(WindowToDisplay({511, 383}, half), (Point{1023, 767}));
   const Rect wide = FitDisplay(2048, 768);
   EXPECT_FALSE(WindowToDisplay({100, 100}, wide).has_value());  // in a bar
   EXPECT_EQ(WindowToDisplay({512, 0}, wide), (Point{0, 0}));
@@ -67,6 +70,25 @@ TEST(DisplayProjection, EdgesSnapToWholeDevicePixels) {
   const DisplayProjection p(FitDisplay(1536, 1152));
   EXPECT_EQ(p.DeviceX(-1), -2);
   EXPECT_EQ(p.DeviceX(-2), -3);
+}
+
+// Every device pixel maps back to the display pixel whose snapped edges put it there,
+// at every size of a sweep and with bars: the inverse of DeviceX and DeviceY.
+TEST(DisplayProjection, DevicePixelsMapBackToTheDisplayPixelDrawnThere) {
+  std::vector<Rect> fits;
+  for (int width = 640; width <= 3840; width += 8) fits.push_back(FitDisplay(width, width * 3 / 4));
+  for (const Rect& odd : {FitDisplay(1366, 768), FitDisplay(333, 250), FitDisplayWhole(3840, 2160)}) fits.push_back(odd);
+  for (const Rect& fitted : fits) {
+    const DisplayProjection p(fitted);
+    for (int x = 0; x < kDisplayWidth; ++x) {
+      for (int d = p.DeviceX(x); d < p.DeviceX(x + 1); ++d) ASSERT_EQ(p.DisplayX(d), x) << d << " at " << fitted.width;
+    }
+    for (int y = 0; y < kDisplayHeight; ++y) {
+      for (int d = p.DeviceY(y); d < p.DeviceY(y + 1); ++d) ASSERT_EQ(p.DisplayY(d), y) << d << " at " << fitted.height;
+    }
+    EXPECT_EQ(p.DisplayX(fitted.left - 1), -1);
+    EXPECT_GE(p.DisplayX(fitted.Right()), kDisplayWidth);
+  }
 }
 
 }  // namespace

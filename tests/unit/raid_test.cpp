@@ -15,8 +15,6 @@ using campaign::Credits;
 using campaign::CurrentLocation;
 using campaign::ResearchPoints;
 
-constexpr ElementRef kRaidSector = campaign::RaidSectorCommand;
-
 class RaidTest : public testing::TestGame {
  protected:
   void StandIn(std::string_view location, std::string_view credits = "500",
@@ -68,7 +66,7 @@ TEST_F(RaidTest, EachRowGivesItsYieldAndNotice) {
     SCOPED_TRACE(std::string(c.location));
     for (ScreenId notice : {Form17, Form19, Form25}) screens.Hide(notice);
     StandIn(c.location);
-    Click(kRaidSector);
+    Click(campaign::RaidSectorCommand);
     EXPECT_EQ(screens.Caption(Credits), c.credits);
     EXPECT_EQ(screens.Caption(ResearchPoints), c.research);
     EXPECT_EQ(OpenNotice(), c.notice);
@@ -93,11 +91,11 @@ TEST_F(RaidTest, TableCoversEveryMapSectorOnce) {
 
 TEST_F(RaidTest, RaidsRepeatWithoutLimitAndNoticeStaysOpen) {
   StandIn("E5");
-  Click(kRaidSector);
+  Click(campaign::RaidSectorCommand);
   EXPECT_EQ(screens.Caption(Credits), "600");
   EXPECT_EQ(screens.Caption(ResearchPoints), "55");
   EXPECT_EQ(screens.Caption(campaign::form25::Label1), "Raid succesful");
-  Click(kRaidSector);  // the command screen stays usable under the notice
+  Click(campaign::RaidSectorCommand);  // the command screen stays usable under the notice
   EXPECT_EQ(screens.Caption(Credits), "700");
   EXPECT_EQ(screens.Caption(ResearchPoints), "60");
   EXPECT_TRUE(Visible(Form25));
@@ -106,13 +104,13 @@ TEST_F(RaidTest, RaidsRepeatWithoutLimitAndNoticeStaysOpen) {
 TEST_F(RaidTest, FieldWithoutNumberIsLeftAloneWhileTheOtherGains) {
   // Credits are empty after a campaign reset; the research total still counts.
   StandIn("E5", "", "50");
-  Click(kRaidSector);
+  Click(campaign::RaidSectorCommand);
   EXPECT_EQ(screens.Caption(Credits), "");
   EXPECT_EQ(screens.Caption(ResearchPoints), "55");
   EXPECT_TRUE(Visible(Form25));
 
   StandIn("C1", "1.000.000", "N/A");
-  Click(kRaidSector);
+  Click(campaign::RaidSectorCommand);
   EXPECT_EQ(screens.Caption(Credits), "1.000.000");
   EXPECT_EQ(screens.Caption(ResearchPoints), "N/A");
 }

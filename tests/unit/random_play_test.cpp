@@ -38,10 +38,9 @@ namespace {
 constexpr std::uint64_t kFixedSeeds[] = {20261213, 7, 1'000'003, 987'654'321};
 constexpr long kDefaultSteps = 250'000;
 using campaign::kCreditsEntry;
-constexpr ElementRef kExitButton = frontend::form2::Picture2;
 // Buttons that end the program or the campaign. They are clicked only now and then,
 // so that play gets deep into campaigns.
-constexpr ElementRef kEndingButtons[] = {kExitButton, campaign::GameOverButton, campaign::ConfirmReturnToMenuButton};
+constexpr ElementRef kEndingButtons[] = {frontend::form2::Picture2, campaign::GameOverButton, campaign::ConfirmReturnToMenuButton};
 
 // The seed asked for in ZERATHON_SEED, a new one for "random", or none.
 std::optional<std::uint64_t> SeedFromEnvironment() {
@@ -60,7 +59,7 @@ long StepsFromEnvironment() {
   return kDefaultSteps;
 }
 
-// Keeps saves made during the run out of the real home. Random play saves often and
+// Where saves made during the run go, out of the real home. Random play saves often and
 // each save is flushed to disk, so a memory-backed directory is used where there is one.
 class TemporaryDataHome {
  public:
@@ -72,24 +71,18 @@ class TemporaryDataHome {
     std::string pattern = (base / "zerathon-random-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary directory");
     path_ = pattern;
-    if (const char* old = std::getenv("XDG_DATA_HOME")) previous_ = old;
-    setenv("XDG_DATA_HOME", path_.c_str(), 1);
   }
   ~TemporaryDataHome() {
-    if (previous_) {
-      setenv("XDG_DATA_HOME", previous_->c_str(), 1);
-    } else {
-      unsetenv("XDG_DATA_HOME");
-    }
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
   }
   TemporaryDataHome(const TemporaryDataHome&) = delete;
   TemporaryDataHome& operator=(const TemporaryDataHome&) = delete;
 
+  std::filesystem::path SaveFile() const { return path_ / "zerathon" / "savegame.dat"; }
+
  private:
   std::filesystem::path path_;
-  std::optional<std::string> previous_;
 };
 
 // What a player might type: nothing, blanks, numbers of every form, sector codes,
@@ -280,7 +273,7 @@ class RandomPlayer {
   // when the click ended it, and returns false then.
   bool Click(const Screen& screen, const Element& target, long step) {
     const ElementRef ref{screen.id(), target.def->name};
-    const bool on_exit_button = LandsOn(CentreOf(screen, target), {&kExitButton, 1});
+    const bool on_exit_button = LandsOn(CentreOf(screen, target), {&frontend::form2::Picture2, 1});
     Record("click " + Name(ref));
     screens_->ClickElement(ref);
     if (!screens_->ProgramEnded()) return true;
@@ -345,7 +338,7 @@ void PlaySeed(std::uint64_t seed) {
   SCOPED_TRACE("ZERATHON_SEED=" + std::to_string(seed));
 
   TemporaryDataHome data_home;
-  const ScreenCatalog catalog = BuildGameCatalog();
+  const ScreenCatalog catalog = BuildGameCatalog({.save_file = data_home.SaveFile()});
   RandomPlayer player(catalog, seed);
   for (long step = 0; step < steps && !player.Failed(); ++step) {
     ASSERT_NO_FATAL_FAILURE(player.Step(step));

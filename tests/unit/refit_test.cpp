@@ -9,19 +9,15 @@
 namespace zerathon::testing {
 namespace {
 
-constexpr ElementRef kTorpedoUpgrade = economy::form20::Label11;
-constexpr ElementRef kBlasterUpgrade = economy::form20::Label12;
-constexpr ElementRef kShieldUpgrade = economy::form20::Label13;
-
 class Refit : public StarshipCampaign {
  protected:
   void SetUp() override { StartCampaign(); }
 
   // A Halcyon Class (blasters 10, torpedoes 25, shields 65) with the refit screen open.
   void OpenRefitWith(std::string_view research_points) {
-    Buy(kBuyHalcyon);
+    Buy(economy::form7::Label3);
     Set(campaign::ResearchPoints, research_points);
-    Click(kRefitShip);
+    Click(campaign::RefitShipCommand);
     ASSERT_TRUE(Visible(Form20));
   }
 
@@ -46,9 +42,9 @@ TEST_F(Refit, TheUpgradeTableAgreesWithTheRefitScreen) {
     std::string_view cost_caption;
   };
   const Row expected[] = {
-      {kTorpedoUpgrade, 200, campaign::TorpedoStrength, 5, economy::form20::Label4, "200 Research Points"},
-      {kBlasterUpgrade, 150, campaign::BlasterStrength, 3, economy::form20::Label7, "150 Research Points"},
-      {kShieldUpgrade, 50, campaign::ShieldStrength, 5, economy::form20::Label10, "50 Research Points"},
+      {economy::form20::Label11, 200, campaign::TorpedoStrength, 5, economy::form20::Label4, "200 Research Points"},
+      {economy::form20::Label12, 150, campaign::BlasterStrength, 3, economy::form20::Label7, "150 Research Points"},
+      {economy::form20::Label13, 50, campaign::ShieldStrength, 5, economy::form20::Label10, "50 Research Points"},
   };
   const auto upgrades = economy::Upgrades();
   ASSERT_EQ(upgrades.size(), std::size(expected));
@@ -76,10 +72,10 @@ TEST_F(Refit, TheCommandTestsForAShipFirstThenForFiftyResearchPoints) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.research_points) + (c.ship ? " with a ship" : " without a ship"));
-    if (c.ship) Buy(kBuyHalcyon);
+    if (c.ship) Buy(economy::form7::Label3);
     Set(campaign::ResearchPoints, c.research_points);
     const auto before = CampaignFields();
-    Click(kRefitShip);
+    Click(campaign::RefitShipCommand);
     for (ScreenId screen : {Form6, Form20, Form32}) {
       EXPECT_EQ(Visible(screen), screen == c.shown) << ScreenName(screen);
     }
@@ -87,48 +83,48 @@ TEST_F(Refit, TheCommandTestsForAShipFirstThenForFiftyResearchPoints) {
     for (ScreenId screen : {Form6, Form20, Form32}) screens.Hide(screen);
     if (c.ship) Sell();
   }
-  Click(kRefitShip);
+  Click(campaign::RefitShipCommand);
   Click(economy::form32::Picture2);
   EXPECT_FALSE(Visible(Form32));
 }
 
 TEST_F(Refit, FiftyPointsBuyOneShieldUpgradeAndNothingElse) {
   OpenRefitWith("50");
-  ExpectShortfallAndNoChange(kTorpedoUpgrade);
-  ExpectShortfallAndNoChange(kBlasterUpgrade);
-  Click(kShieldUpgrade);
+  ExpectShortfallAndNoChange(economy::form20::Label11);
+  ExpectShortfallAndNoChange(economy::form20::Label12);
+  Click(economy::form20::Label13);
   EXPECT_EQ(Field(campaign::ResearchPoints), "0");
   EXPECT_EQ(Field(campaign::ShieldStrength), "70");
   EXPECT_TRUE(Visible(Form20));
-  ExpectShortfallAndNoChange(kShieldUpgrade);
+  ExpectShortfallAndNoChange(economy::form20::Label13);
   Click(economy::CloseRefitButton);
   EXPECT_FALSE(Visible(Form20));
 }
 
 TEST_F(Refit, UpgradesRepeatWhileResearchPointsLast) {
   OpenRefitWith("400");
-  Click(kTorpedoUpgrade);
-  Click(kTorpedoUpgrade);
+  Click(economy::form20::Label11);
+  Click(economy::form20::Label11);
   EXPECT_EQ(Field(campaign::ResearchPoints), "0");
   EXPECT_EQ(Field(campaign::TorpedoStrength), "35");
-  ExpectShortfallAndNoChange(kTorpedoUpgrade);
+  ExpectShortfallAndNoChange(economy::form20::Label11);
 
   Set(campaign::ResearchPoints, "300");
-  Click(kBlasterUpgrade);
-  Click(kBlasterUpgrade);
+  Click(economy::form20::Label12);
+  Click(economy::form20::Label12);
   EXPECT_EQ(Field(campaign::BlasterStrength), "16");
   EXPECT_EQ(Field(campaign::ResearchPoints), "0");
 }
 
 TEST_F(Refit, ShieldsLoweredByTheIonStormGainExactlyFive) {
-  Buy(kBuyHalcyon);
+  Buy(economy::form7::Label3);
   MoveTo("C4");
   MoveTo("C4");
   Set(campaign::ResearchPoints, "100");
-  Click(kRefitShip);
-  Click(kShieldUpgrade);
+  Click(campaign::RefitShipCommand);
+  Click(economy::form20::Label13);
   EXPECT_EQ(Field(campaign::ShieldStrength), "66");
-  Click(kShieldUpgrade);
+  Click(economy::form20::Label13);
   EXPECT_EQ(Field(campaign::ShieldStrength), "71");  // the starting 65 is no ceiling
 }
 
@@ -139,7 +135,7 @@ TEST_F(Refit, AnUpgradeAfterTheSaleChargesNothing) {
   Sell();
   const auto before = CampaignFields();
   screens.Show(Form20);  // still open, back in front
-  for (ElementRef upgrade : {kTorpedoUpgrade, kBlasterUpgrade, kShieldUpgrade}) {
+  for (ElementRef upgrade : {economy::form20::Label11, economy::form20::Label12, economy::form20::Label13}) {
     Click(upgrade);
     EXPECT_EQ(CampaignFields(), before) << upgrade.element;
     EXPECT_FALSE(Visible(Form6));

@@ -8,9 +8,6 @@
 namespace zerathon::testing {
 namespace {
 
-constexpr ElementRef kQuoteClass = economy::QuotedClass;
-constexpr ElementRef kQuoteAmount = economy::QuotedAmount;
-
 class Repair : public StarshipCampaign {
  protected:
   void SetUp() override { StartCampaign(); }
@@ -18,9 +15,9 @@ class Repair : public StarshipCampaign {
 
 TEST_F(Repair, WithoutAShipEveryClickShowsTheNotice) {
   const auto before = CampaignFields();
-  Click(kRepairShip);
+  Click(campaign::RepairShipCommand);
   EXPECT_TRUE(Visible(Form31));
-  Click(kRepairShip);  // again while it is open
+  Click(campaign::RepairShipCommand);  // again while it is open
   EXPECT_TRUE(Visible(Form31));
   Click(economy::form31::Picture2);
   EXPECT_FALSE(Visible(Form31));
@@ -31,7 +28,7 @@ TEST_F(Repair, WithoutAShipEveryClickShowsTheNotice) {
 // A Halcyon Class ship gets a quote of 65 minus its shields once they are at most 64;
 // the quote screen is never shown and no campaign field changes.
 TEST_F(Repair, AHalcyonQuoteFollowsItsShieldStrength) {
-  Buy(kBuyHalcyon);
+  Buy(economy::form7::Label3);
   struct Case {
     std::string_view shields;
     std::string_view quoted_class;
@@ -50,9 +47,9 @@ TEST_F(Repair, AHalcyonQuoteFollowsItsShieldStrength) {
     SCOPED_TRACE(std::string(c.shields));
     Set(campaign::ShieldStrength, c.shields);
     const auto before = CampaignFields();
-    Click(kRepairShip);
-    EXPECT_EQ(screens.Caption(kQuoteClass), c.quoted_class);
-    EXPECT_EQ(screens.Caption(kQuoteAmount), c.amount);
+    Click(campaign::RepairShipCommand);
+    EXPECT_EQ(screens.Caption(economy::QuotedClass), c.quoted_class);
+    EXPECT_EQ(screens.Caption(economy::QuotedAmount), c.amount);
     EXPECT_EQ(CampaignFields(), before);
     EXPECT_FALSE(Visible(Form11));
     EXPECT_FALSE(Visible(Form31));
@@ -60,15 +57,15 @@ TEST_F(Repair, AHalcyonQuoteFollowsItsShieldStrength) {
 }
 
 TEST_F(Repair, OtherClassesGetNoQuoteAndNoChange) {
-  for (ElementRef buy : {kBuySentinel, kBuyZenith}) {
+  for (ElementRef buy : {economy::form7::Label1, economy::form7::Label8}) {
     SCOPED_TRACE(std::string(buy.element));
     Buy(buy);
     Set(campaign::ShieldStrength, "10");
     const auto before = CampaignFields();
-    Click(kRepairShip);
+    Click(campaign::RepairShipCommand);
     EXPECT_EQ(CampaignFields(), before);
-    EXPECT_EQ(screens.Caption(kQuoteClass), "None");
-    EXPECT_EQ(screens.Caption(kQuoteAmount), "9999");
+    EXPECT_EQ(screens.Caption(economy::QuotedClass), "None");
+    EXPECT_EQ(screens.Caption(economy::QuotedAmount), "9999");
     EXPECT_FALSE(Visible(Form11));
     EXPECT_FALSE(Visible(Form31));
     Sell();

@@ -28,7 +28,7 @@ TEST_F(StarshipSale, EveryClassIsRefundedItsFullCreditPriceButNoResearchPoints) 
     std::string_view research_after;
   };
   Set(campaign::ResearchPoints, "400");
-  const Case cases[] = {{kBuyHalcyon, "350"}, {kBuySentinel, "250"}, {kBuyZenith, "100"}};
+  const Case cases[] = {{economy::form7::Label3, "350"}, {economy::form7::Label1, "250"}, {economy::form7::Label8, "100"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.buy.element));
     Buy(c.buy);
@@ -42,8 +42,8 @@ TEST_F(StarshipSale, EveryClassIsRefundedItsFullCreditPriceButNoResearchPoints) 
 
 TEST_F(StarshipSale, ARefitShipFetchesNoMoreThanItsPrice) {
   Set(campaign::ResearchPoints, "1000");
-  Buy(kBuySentinel);
-  Click(kRefitShip);
+  Buy(economy::form7::Label1);
+  Click(campaign::RefitShipCommand);
   Click(economy::form20::Label11);
   Click(economy::form20::Label13);
   Sell();
@@ -53,7 +53,7 @@ TEST_F(StarshipSale, ARefitShipFetchesNoMoreThanItsPrice) {
 
 // The report panel keeps describing the sector of the sale; the next ship stands in A5.
 TEST_F(StarshipSale, ASaleInB4LeavesThePanelOnB4AndTheNextShipStandsInA5) {
-  Buy(kBuyHalcyon);
+  Buy(economy::form7::Label3);
   MoveTo("B4");
   const std::string info = Field(campaign::SectorInfoText);
   const std::string science = Field(campaign::ScienceReport);
@@ -66,7 +66,7 @@ TEST_F(StarshipSale, ASaleInB4LeavesThePanelOnB4AndTheNextShipStandsInA5) {
   EXPECT_EQ(PictureName(campaign::SectorPicture), "sector_lakeside_city");
   EXPECT_EQ(Field(campaign::CargoBayContents), "Nothing");
 
-  Buy(kBuyZenith);
+  Buy(economy::form7::Label8);
   EXPECT_EQ(Field(campaign::CurrentLocation), "A5");
   EXPECT_EQ(Field(campaign::SectorInfoText), info);
   EXPECT_EQ(Field(campaign::ScienceReport), science);
@@ -75,9 +75,9 @@ TEST_F(StarshipSale, ASaleInB4LeavesThePanelOnB4AndTheNextShipStandsInA5) {
 }
 
 TEST_F(StarshipSale, TheBackButtonChangesNothing) {
-  Buy(kBuyHalcyon);
+  Buy(economy::form7::Label3);
   const auto before = CampaignFields();
-  Click(kStarshipButton);
+  Click(campaign::StarshipButton);
   Click(economy::KeepShipButton);
   EXPECT_FALSE(Visible(Form8));
   EXPECT_EQ(CampaignFields(), before);
@@ -85,11 +85,11 @@ TEST_F(StarshipSale, TheBackButtonChangesNothing) {
 
 // The confirmation acts on what the fields hold when it is clicked.
 TEST_F(StarshipSale, AConfirmationLeftOpenActsOnTheFieldsAsTheyAreNow) {
-  Buy(kBuyHalcyon);
-  Click(kStarshipButton);
+  Buy(economy::form7::Label3);
+  Click(campaign::StarshipButton);
   Set(campaign::StarshipClass, "None");  // as after a campaign reset
   const auto without_ship = CampaignFields();
-  Click(kConfirmSale);
+  Click(economy::ConfirmSaleButton);
   EXPECT_FALSE(Visible(Form8));
   EXPECT_EQ(CampaignFields(), without_ship);
 
@@ -98,7 +98,7 @@ TEST_F(StarshipSale, AConfirmationLeftOpenActsOnTheFieldsAsTheyAreNow) {
   Set(campaign::Credits, "");
   const auto no_credits = CampaignFields();
   screens.Show(Form8);
-  Click(kConfirmSale);
+  Click(economy::ConfirmSaleButton);
   EXPECT_FALSE(Visible(Form8));
   EXPECT_EQ(CampaignFields(), no_credits);
 }

@@ -13,10 +13,11 @@
 #include <optional>
 #include <string>
 
+#include "app/save_path.h"
 #include "campaign/campaign_state.h"
 #include "campaign/command_screen.h"
 #include "campaign/picture_stores.h"
-#include "campaign/save_file_writer.h"
+#include "framework/atomic_file.h"
 #include "campaign/sector_catalog.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_game.h"
@@ -47,7 +48,12 @@ class ScopedLimit {
 
 class SaveFileTest : public TestGame {
  protected:
-  SaveFileTest() : folder(FreshTestFolder("zerathon_save_")), file(folder / "savegame.dat") {}
+  SaveFileTest() : SaveFileTest(FreshTestFolder("zerathon_save_")) {}
+  // "Save Game" writes where the program would with $XDG_DATA_HOME set to `folder`.
+  explicit SaveFileTest(const fs::path& test_folder)
+      : TestGame({.save_file = test_folder / "zerathon" / "savegame.dat"}),
+        folder(test_folder),
+        file(test_folder / "savegame.dat") {}
   ~SaveFileTest() override { RemoveTestFolder(folder); }
 
   void StartCampaign(std::string_view name, std::string_view credits) {
@@ -102,7 +108,6 @@ TEST_F(SaveFileTest, LinesHoldTheFieldsExactlyInTheirOrder) {
 }
 
 TEST_F(SaveFileTest, SaveGameRightAfterTheStartWritesTheStartingCampaign) {
-  ScopedEnv xdg("XDG_DATA_HOME", folder.c_str());
   StartCampaign("Kay", "1,500");
   Click(campaign::SaveGameCommand);
   EXPECT_FALSE(Visible(kSaveFailedNotice));
@@ -287,10 +292,11 @@ TEST_F(SaveFileTest, WriteFailingHalfWayKeepsThePreviousSave) {
   EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"savegame.dat"});
 }
 
-TEST_F(SaveFileTest, SaveGameWithoutAHomeFolderShowsTheNotice) {
-  ScopedEnv xdg("XDG_DATA_HOME", nullptr);
-  ScopedEnv home("HOME", nullptr);
-  StartCampaign("Kay", "5000");
+// The game binds no save file when it finds no home folder (see SavePath below).
+using NoSaveFileTest = TestGame;
+
+TEST_F(NoSaveFileTest, SaveGameWithoutAHomeFolderShowsTheNotice) {
+  StartNewCampaign("Kay", "5000");
   Click(campaign::SaveGameCommand);
   EXPECT_TRUE(Visible(kSaveFailedNotice));
   EXPECT_EQ(screens.Caption(form60::Label1), "The game could not be saved.");

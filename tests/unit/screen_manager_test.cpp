@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/picture_catalog.h"
-#include "campaign/game_fonts.h"
 #include "framework/screen_manager.h"
-#include "tests/support/test_game.h"
+#include "tests/support/framework_fixture.h"
 
 namespace zerathon::testing {
 namespace {
@@ -34,24 +32,24 @@ void OnPicture(ScreenManager& s) { Log(s, "picture"); }
 void OnShowForm3(ScreenManager& s) { s.Show(Form3); }
 
 ScreenCatalog SmallCatalog() {
-  ScreenCatalog c(&assets::FindPicture);
+  ScreenCatalog c(&FixturePicture);
   c.Add(ScreenLayout{.id = Form1, .width = 1024, .height = 768, .placement = Placement::TopLeft,
                      .elements = {
                          MakeFilledRect("Shape1", {0, 0, 200, 200}, colors::kBlue, colors::kRed),
-                         MakeLabel("Label1", {10, 10, 100, 30}, Vorunda(14.25), colors::kWhite, "under", Align::Left, OnLabel),
-                         MakePicture("Picture1", {50, 20, 100, 30}, "check_mark", OnPicture),
-                         MakeLabel("Label2", {300, 300, 50, 50}, Vorunda(14.25), colors::kWhite, "open", Align::Left, OnShowForm3),
-                         MakeLabel("Label3", {400, 400, 50, 50}, Vorunda(14.25), colors::kWhite, "inert"),
+                         MakeLabel("Label1", {10, 10, 100, 30}, kTestFont, colors::kWhite, "under", Align::Left, OnLabel),
+                         MakePicture("Picture1", {50, 20, 100, 30}, "button", OnPicture),
+                         MakeLabel("Label2", {300, 300, 50, 50}, kTestFont, colors::kWhite, "open", Align::Left, OnShowForm3),
+                         MakeLabel("Label3", {400, 400, 50, 50}, kTestFont, colors::kWhite, "inert"),
                          MakeLine("Line1", {0, 600}, {500, 600}),
                      }});
   c.Add(ScreenLayout{.id = Form3, .width = 200, .height = 100,
-                     .elements = {MakeLabel("Label1", {0, 0, 100, 20}, Vorunda(14.25), colors::kWhite, "initial"),
-                                  MakeTextEntry("Text1", {10, 30, 100, 30}, Vorunda(14.25)),
-                                  MakeTextEntry("Text2", {10, 60, 100, 30}, Vorunda(14.25))},
-                     .focus_order = {"Text2", "Text1"},
+                     .elements = {MakeLabel("Label1", {0, 0, 100, 20}, kTestFont, colors::kWhite, "initial"),
+                                  MakeTextEntry("Text1", {10, 30, 100, 30}, kTestFont),
+                                  MakeTextEntry("Text2", {10, 60, 100, 30}, kTestFont)},
+                     .focus_order = {{Form3, "Text2"}, {Form3, "Text1"}},
                      .on_load = OnLoadForm3});
   c.Add(ScreenLayout{.id = Form9, .width = 100, .height = 100, .placement = Placement::SystemDefault,
-                     .elements = {MakeLabel("Label1", {0, 0, 10, 10}, Vorunda(14.25), colors::kWhite, "")}});
+                     .elements = {MakeLabel("Label1", {0, 0, 10, 10}, kTestFont, colors::kWhite, "")}});
   return c;
 }
 
@@ -222,14 +220,26 @@ TEST_F(ScreenRuntime, FocusFollowsTheFocusOrderAndTypingGoesToTheFrontScreen) {
   EXPECT_EQ(screens.Text({Form3, "Text1"}), "ab");
 }
 
+// 10 px a code point; each click lands some pixels into the box, then "X" is typed.
 TEST_F(ScreenRuntime, ClickingATextEntryPlacesTheCaret) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int x;
+    std::string typed;
+  };
+  const Case cases[] = {
+      {"after the third letter", "abcdef", 31, "abcXdef"},
+      {"between a flag's two halves: before the flag", "a\U0001F1E9\U0001F1EAb", 21, "aX\U0001F1E9\U0001F1EAb"},
+  };
   screens.Show(Form3);
-  screens.SetText({Form3, "Text1"}, "abcdef");
   const Screen* form3 = screens.FindScreen(Form3);
-  // 10 px a character: a click 31 px into the box lands after "abc".
-  screens.Click({form3->origin.x + 10 + 31, form3->origin.y + 40});
-  screens.TypeText("X");
-  EXPECT_EQ(screens.Text({Form3, "Text1"}), "abcXdef");
+  for (const Case& c : cases) {
+    screens.SetText({Form3, "Text1"}, c.text);
+    screens.Click({form3->origin.x + 10 + c.x, form3->origin.y + 40});
+    screens.TypeText("X");
+    EXPECT_EQ(screens.Text({Form3, "Text1"}), c.typed) << c.what;
+  }
 }
 
 TEST_F(ScreenRuntime, LongTextScrollsSideways) {
@@ -251,7 +261,7 @@ struct WholeTextEntry {
   int advance = 7;
   int room = 98;
 
-  int X(std::size_t at) const { return FixedFont(advance).TextWidth(Vorunda(14.25), std::string_view(text).substr(0, at)); }
+  int X(std::size_t at) const { return FixedFont(advance).TextWidth(kTestFont, std::string_view(text).substr(0, at)); }
   void KeepCaretVisible() {
     const int caret_x = X(caret);
     if (caret_x - scroll > room) scroll = caret_x - room;
@@ -352,17 +362,6 @@ TEST_F(ScreenRuntime, EndingTheProgramHidesEverythingAndStopsInput) {
   screens.SetCaption({Form9, "Label1"}, "");
   screens.Click({15, 15});
   EXPECT_EQ(Log(), "");
-}
-
-TEST(PictureStores, AreNeverShown) {
-  const ScreenCatalog catalog = BuildGameCatalog();
-  ScreenManager screens(catalog);
-  for (ScreenId store : {Form18, Form33, Form59}) {
-    screens.Show(store);
-    EXPECT_TRUE(screens.IsCreated(store));
-    EXPECT_FALSE(screens.IsVisible(store));
-  }
-  EXPECT_TRUE(screens.VisibleScreens().empty());
 }
 
 TEST_F(ScreenRuntime, MisspeltReferencesAreProgrammingErrors) {

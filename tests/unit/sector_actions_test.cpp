@@ -14,10 +14,6 @@ using campaign::Credits;
 using campaign::CurrentLocation;
 using campaign::ResearchPoints;
 
-constexpr ElementRef kScan = campaign::ScanSectorCommand;
-constexpr ElementRef kCedeToVorraks = campaign::CedeToVorraksCommand;
-constexpr ElementRef kCedeToSelvanis = campaign::CedeToSelvanisCommand;
-constexpr ElementRef kCommunicate = campaign::CommunicateCommand;
 const campaign::MapSector& kHome = *campaign::FindMapSector(campaign::kHomeSector);
 
 class SectorActionsTest : public testing::TestGame {
@@ -33,9 +29,9 @@ TEST_F(SectorActionsTest, ScanGivesFivePointsAnywhereButTheIonStorm) {
   for (std::string_view location : {"N/A", "A5", "E5", "B4", "c4", ""}) {
     SCOPED_TRACE(std::string(location));
     StandIn(location);
-    Click(kScan);
+    Click(campaign::ScanSectorCommand);
     EXPECT_EQ(screens.Caption(ResearchPoints), "55");
-    Click(kScan);
+    Click(campaign::ScanSectorCommand);
     EXPECT_EQ(screens.Caption(ResearchPoints), "60");
     EXPECT_FALSE(Visible(Form36));
   }
@@ -44,7 +40,7 @@ TEST_F(SectorActionsTest, ScanGivesFivePointsAnywhereButTheIonStorm) {
 TEST_F(SectorActionsTest, ScanInIonStormStartsTheMissionWithoutScanPoints) {
   screens.Hide(Form36);  // created beforehand, so its first scan points are already given
   StandIn("C4");
-  Click(kScan);
+  Click(campaign::ScanSectorCommand);
   EXPECT_TRUE(Visible(Form36));
   EXPECT_EQ(screens.Caption(ResearchPoints), "50");
 }
@@ -52,13 +48,13 @@ TEST_F(SectorActionsTest, ScanInIonStormStartsTheMissionWithoutScanPoints) {
 TEST_F(SectorActionsTest, ScanLeavesAResearchTotalWithoutNumberAlone) {
   for (std::string_view research : {"", "N/A", "lots", "1,5,", "5e"}) {
     StandIn("A5", research);
-    Click(kScan);
+    Click(campaign::ScanSectorCommand);
     EXPECT_EQ(screens.Caption(ResearchPoints), research);
   }
 }
 
 TEST_F(SectorActionsTest, BothCedeCommandsBlackenHomeAndEndTheCampaign) {
-  for (ElementRef cede : {kCedeToVorraks, kCedeToSelvanis}) {
+  for (ElementRef cede : {campaign::CedeToVorraksCommand, campaign::CedeToSelvanisCommand}) {
     for (std::string_view location : {"N/A", "E5"}) {
       SCOPED_TRACE(std::string(cede.element) + " " + std::string(location));
       screens.Hide(Form21);
@@ -91,7 +87,7 @@ TEST_F(SectorActionsTest, CommunicateCallsHomeOrTheUnknownObject) {
     screens.Hide(Form12);
     screens.Hide(Form34);
     StandIn(c.location);
-    Click(kCommunicate);
+    Click(campaign::CommunicateCommand);
     EXPECT_EQ(Visible(Form12), c.shown == 12);
     EXPECT_EQ(Visible(Form34), c.shown == 34);
     EXPECT_EQ(screens.Caption(ResearchPoints), "50");

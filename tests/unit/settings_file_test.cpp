@@ -28,6 +28,7 @@ TEST(SettingsText, ReadsWhatItWritesAndToleratesTheUsualSpellings) {
       WindowSettings{.fullscreen = true, .width = 1600, .height = 900, .position = Point{-1280, 40},
                      .scaling = ScalingMode::Integer},
       Windowed(256, 192, Point{0, 0}),
+      WindowSettings{.maximised = true, .width = 800, .height = 600, .position = Point{20, 10}},
   };
   for (const WindowSettings& settings : kept) {
     const SettingsRead read = ParseSettings(SettingsText(settings));
@@ -39,26 +40,55 @@ TEST(SettingsText, ReadsWhatItWritesAndToleratesTheUsualSpellings) {
   EXPECT_FALSE(loose.problem);
 }
 
-TEST(SettingsText, BadValuesGiveThatSettingsDefaultAndOneLine) {
+// A file a person may have edited: a byte-order mark, comments, lines and sections the
+// game does not know. Only a bad value of a known setting gives that setting its default;
+// everything else is skipped, and all of it is told in one line.
+TEST(SettingsText, EditedFilesKeepEveryGoodSettingAndTellWhatWasSkipped) {
   struct Case {
     const char* text;
     WindowSettings settings;
     const char* problem;  // "" for none
   };
+  WindowSettings integer_800 = Windowed(800, 600);
+  integer_800.scaling = ScalingMode::Integer;
+  const WindowSettings full_800{.fullscreen = true, .width = 800, .height = 600};
   const Case cases[] = {
-      {"size = 800x600\nmode = sideways\n", Windowed(800, 600), "line 2: \"sideways\" is not a mode; it is at its default"},
-      {"size = 800x600\nsize = huge\n", WindowSettings{}, "line 2: \"huge\" is not a size; it is at its default"},
-      {"size = 100x100\n", WindowSettings{}, "line 1: \"100x100\" is not a size; it is at its default"},
-      {"size = 99999999999x600\n", WindowSettings{}, "line 1: \"99999999999x600\" is not a size; it is at its default"},
-      {"size = +800x600\n", WindowSettings{}, "line 1: \"+800x600\" is not a size; it is at its default"},
-      {"position = 3,\n", WindowSettings{}, "line 1: \"3,\" is not a position; it is at its default"},
-      {"position = 1,2,3\n", WindowSettings{}, "line 1: \"1,2,3\" is not a position; it is at its default"},
-      {"scaling = Sharp\nmode = x\n", WindowSettings{}, "line 1: \"Sharp\" is not a scaling; it is at its default (and 1 more)"},
-      {"colour = red\nsize = 800x600\n", Windowed(800, 600), "line 1: no setting is called \"colour\""},
-      // A line that is no setting at all: nothing in the file is trusted.
-      {"size = 800x600\nfullscreen\n", WindowSettings{}, "line 2: \"fullscreen\" is not a setting; every setting is at its default"},
-      {"size = 800x600\n\x01\xff\n", WindowSettings{}, "line 2: \"??\" is not a setting; every setting is at its default"},
       {"", WindowSettings{}, ""},
+      // Bad values of known settings.
+      {"size = 800x600\nmode = sideways\n", Windowed(800, 600),
+       "line 2: \"sideways\" is not a mode (fullscreen, maximised or windowed); it is at its default"},
+      {"size = 800x600\nsize = huge\n", WindowSettings{},
+       "line 2: \"huge\" is not a size (WIDTHxHEIGHT, at least 256x192); it is at its default"},
+      {"size = 100x100\n", WindowSettings{},
+       "line 1: \"100x100\" is not a size (WIDTHxHEIGHT, at least 256x192); it is at its default"},
+      {"size = 1166x186\n", WindowSettings{},
+       "line 1: \"1166x186\" is not a size (WIDTHxHEIGHT, at least 256x192); it is at its default"},
+      {"size = 99999999999x600\n", WindowSettings{},
+       "line 1: \"99999999999x600\" is not a size (WIDTHxHEIGHT, at least 256x192); it is at its default"},
+      {"size = +800x600\n", WindowSettings{},
+       "line 1: \"+800x600\" is not a size (WIDTHxHEIGHT, at least 256x192); it is at its default"},
+      {"position = 3,\n", WindowSettings{}, "line 1: \"3,\" is not a position (X,Y or centred); it is at its default"},
+      {"position = 1,2,3\n", WindowSettings{},
+       "line 1: \"1,2,3\" is not a position (X,Y or centred); it is at its default"},
+      {"scaling = Sharp\nmode = x\n", WindowSettings{},
+       "line 1: \"Sharp\" is not a scaling (sharp or integer); it is at its default (and 1 more)"},
+      {"mode = # fullscreen\nsize = 800x600\n", Windowed(800, 600),
+       "line 1: \"\" is not a mode (fullscreen, maximised or windowed); it is at its default"},
+      // Lines the game does not know are skipped; the rest of the file holds.
+      {"colour = red\nsize = 800x600\n", Windowed(800, 600), "line 1: no setting is called \"colour\"; it is ignored"},
+      {"size = 800x600\nfullscreen\nmode = fullscreen\n", full_800,
+       "line 2: \"fullscreen\" is not a setting; it is ignored"},
+      {"size = 800x600\n\x01\xff\n", Windowed(800, 600), "line 2: \"??\" is not a setting; it is ignored"},
+      {"[window]\nsize = 800x600\n[extra]\nsize = 1x1\nmode = fullscreen\n[window]\nscaling = integer\n", integer_800,
+       "line 3: [extra] is no section of the game's; it is ignored"},
+      {"[Window]\nsize = 800x600\n[extra]\n", WindowSettings{},
+       "line 1: [Window] is no section of the game's; it is ignored (and 1 more)"},
+      // A byte-order mark and comments, on their own lines and after values.
+      {"\xEF\xBB\xBF[window]\nsize = 800x600\n", Windowed(800, 600), ""},
+      {"\xEF\xBB\xBFsize = 800x600", Windowed(800, 600), ""},
+      {"# mine\n[window]  # the window\nmode = fullscreen   # or windowed\r\nsize=800x600;the size\n; size = 1x1\n",
+       full_800, ""},
+      {"mode = maximised\nsize = 800x600\n", WindowSettings{.maximised = true, .width = 800, .height = 600}, ""},
   };
   for (const Case& c : cases) {
     const SettingsRead read = ParseSettings(c.text);
@@ -67,10 +97,42 @@ TEST(SettingsText, BadValuesGiveThatSettingsDefaultAndOneLine) {
   }
 }
 
+// The README's example, copied as it is written, gives exactly what it shows.
+TEST(SettingsText, TheReadmesExampleReadsAsItSays) {
+  const std::string readme = ReadFile(fs::path(ZERATHON_SOURCE_DIR) / "README.md");
+  const std::size_t start = readme.find("```ini\n");
+  ASSERT_NE(start, std::string::npos) << "the README has no settings example";
+  const std::size_t end = readme.find("```", start + 7);
+  ASSERT_NE(end, std::string::npos);
+  const SettingsRead read = ParseSettings(readme.substr(start + 7, end - start - 7));
+  EXPECT_FALSE(read.problem) << *read.problem;
+  EXPECT_EQ(read.settings, Windowed(1280, 960, Point{100, 50}));
+}
+
+// The game never writes a value it would refuse to read: sizes and positions the window
+// system gave beyond the limits are written at the nearest ones the file takes.
+TEST(SettingsText, WhatIsWrittenIsAlwaysReadBackWithinTheLimits) {
+  struct Case {
+    WindowSettings window;
+    WindowSettings written;
+  };
+  const Case cases[] = {
+      {Windowed(1166, 186), Windowed(1166, 192)},
+      {Windowed(100, 50, Point{-5, 7}), Windowed(256, 192, Point{-5, 7})},
+      {Windowed(40000, 0), Windowed(16384, 192)},
+      {Windowed(800, 600, Point{-(1 << 30), 1 << 30}), Windowed(800, 600, Point{-(1 << 20), 1 << 20})},
+  };
+  for (const Case& c : cases) {
+    const SettingsRead read = ParseSettings(SettingsText(c.window));
+    EXPECT_FALSE(read.problem) << SettingsText(c.window);
+    EXPECT_EQ(read.settings, c.written) << SettingsText(c.window);
+  }
+}
+
 TEST(SettingsText, AHugeValueIsShownShortInItsLine) {
   const SettingsRead read = ParseSettings("mode = " + std::string(100000, 'x'));
   ASSERT_TRUE(read.problem);
-  EXPECT_LT(read.problem->size(), 120u);
+  EXPECT_LT(read.problem->size(), 140u);
   EXPECT_EQ(read.settings, WindowSettings{});
 }
 
@@ -91,26 +153,43 @@ class SettingsFileTest : public ::testing::Test {
 };
 
 TEST_F(SettingsFileTest, BrokenFilesGiveTheDefaultsAndOneLine) {
+  // Every first start: no file and nothing to say.
+  EXPECT_EQ(ReadSettingsFile(file).settings, WindowSettings{});
+  EXPECT_FALSE(ReadSettingsFile(file).problem);
   fs::create_directories(file.parent_path());
-  const SettingsRead missing = ReadSettingsFile(file);
-  EXPECT_EQ(missing.settings, WindowSettings{});
-  EXPECT_TRUE(missing.problem);
+  EXPECT_FALSE(ReadSettingsFile(file).problem);
 
+  const auto expect_problem = [&](const char* what, std::string_view start) {
+    const SettingsRead read = ReadSettingsFile(file);
+    EXPECT_EQ(read.settings, WindowSettings{}) << what;
+    EXPECT_TRUE(read.problem.value_or("").starts_with(start)) << what << ": " << read.problem.value_or("(none)");
+  };
   WriteFile(file, "size = 800x600\n" + std::string(70000, '#'));
-  const SettingsRead oversized = ReadSettingsFile(file);
-  EXPECT_EQ(oversized.settings, WindowSettings{});
-  EXPECT_TRUE(oversized.problem);
+  expect_problem("oversized", "is too large");
 
   fs::remove(file);
   fs::create_directory(file);
-  EXPECT_TRUE(ReadSettingsFile(file).problem);
+  expect_problem("a folder", "not a plain file");
 
   // A pipe in its place would make a plain read wait forever.
   fs::remove(file);
   ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
-  const SettingsRead pipe = ReadSettingsFile(file);
-  EXPECT_EQ(pipe.settings, WindowSettings{});
-  EXPECT_TRUE(pipe.problem);
+  expect_problem("a pipe", "not a plain file");
+
+  // What cannot be read is said so, never taken for a first start.
+  fs::remove(file);
+  fs::create_symlink(file.filename(), file);
+  expect_problem("a link to itself", "cannot be read (");
+  fs::remove(file);
+  if (geteuid() != 0) {  // permission bits do not stop root
+    WriteFile(file, "size = 800x600\n");
+    fs::permissions(file, fs::perms::none);
+    expect_problem("a file of mode 000", "cannot be read (Permission denied)");
+    fs::permissions(file, fs::perms::owner_read);
+    fs::permissions(file.parent_path(), fs::perms::none);
+    expect_problem("in a folder of mode 000", "cannot be read (Permission denied)");
+    fs::permissions(file.parent_path(), fs::perms::owner_all);
+  }
 }
 
 TEST_F(SettingsFileTest, WritingReplacesTheFileWholeAndLeavesNoTemporaryFile) {

@@ -10,12 +10,6 @@ namespace {
 using frontend::kCreditsEntry;
 using frontend::kNameEntry;
 
-constexpr ElementRef kConfirm = frontend::ConfirmSetupButton;
-constexpr ElementRef kCancel = frontend::CancelSetupButton;
-constexpr ElementRef kCloseNotice = frontend::CloseInvalidEntryButton;
-constexpr ElementRef kAccord = frontend::AccordPicture;
-constexpr ElementRef kBack = frontend::BackToSetupButton;
-
 class SetupTest : public TestGame {
  protected:
   void OpenNewGame() {
@@ -45,22 +39,21 @@ TEST_F(SetupTest, NameEntryHasTheFocusAndTabFollowsTheFocusOrder) {
   screens.TypeText("2000");
   EXPECT_EQ(screens.Text(kCreditsEntry), "2000");
   EXPECT_EQ(catalog.Find(Form3)->focus_order,
-            (std::vector<std::string_view>{kNameEntry.element, kCreditsEntry.element,
-                                           frontend::ConfirmSetupButton.element, frontend::CancelSetupButton.element}));
+            (std::vector<ElementRef>{kNameEntry, kCreditsEntry, frontend::ConfirmSetupButton, frontend::CancelSetupButton}));
 }
 
 TEST_F(SetupTest, EmptyNameGetsTheDefaultThenEmptyCreditsShowTheNoticeAgain) {
   OpenNewGame();
-  Click(kConfirm);
+  Click(frontend::ConfirmSetupButton);
   EXPECT_EQ(screens.Text(kNameEntry), "Ravel D. Osk");
   EXPECT_TRUE(Visible(Form30));
   EXPECT_TRUE(Visible(Form3));
   EXPECT_FALSE(Visible(Form4));
   EXPECT_EQ(screens.FindScreen(Form30)->origin, kSystemDefaultPosition);
 
-  Click(kCloseNotice);
+  Click(frontend::CloseInvalidEntryButton);
   EXPECT_FALSE(Visible(Form30));
-  Click(kConfirm);
+  Click(frontend::ConfirmSetupButton);
   EXPECT_TRUE(Visible(Form30));
   EXPECT_FALSE(Visible(Form4));
   EXPECT_EQ(screens.Text(kNameEntry), "Ravel D. Osk");
@@ -83,7 +76,7 @@ TEST_F(SetupTest, CreditsMustReadAsANumberOfAtLeast1250) {
     screens.Hide(Form30);
     screens.Hide(Form4);
     screens.SetText(kCreditsEntry, c.credits);
-    Click(kConfirm);
+    Click(frontend::ConfirmSetupButton);
     EXPECT_EQ(Visible(Form4), c.passes);
     EXPECT_EQ(Visible(Form30), !c.passes);
     EXPECT_EQ(screens.Text(kCreditsEntry), c.credits);  // kept for the player to correct
@@ -93,25 +86,25 @@ TEST_F(SetupTest, CreditsMustReadAsANumberOfAtLeast1250) {
 
 TEST_F(SetupTest, NameOfBlanksPassesUntouched) {
   EnterCommander("   ", "1250");
-  Click(kConfirm);
+  Click(frontend::ConfirmSetupButton);
   EXPECT_TRUE(Visible(Form4));
   EXPECT_EQ(screens.Text(kNameEntry), "   ");
 }
 
 TEST_F(SetupTest, NoticeIsNotModal) {
   EnterCommander("Kay", "12");
-  Click(kConfirm);
+  Click(frontend::ConfirmSetupButton);
   ASSERT_TRUE(Visible(Form30));
   screens.SetText(kCreditsEntry, "5000");
-  Click(kConfirm);
+  Click(frontend::ConfirmSetupButton);
   EXPECT_TRUE(Visible(Form4));
   EXPECT_TRUE(Visible(Form30));
 }
 
 TEST_F(SetupTest, AccordStartsTheCampaignWithTheEntriesAsTyped) {
   EnterCommander("Kay Ödegaard", "1,250");
-  Click(kConfirm);
-  Click(kAccord);
+  Click(frontend::ConfirmSetupButton);
+  Click(frontend::AccordPicture);
   EXPECT_FALSE(Visible(Form1));
   EXPECT_TRUE(Visible(Form5));
   EXPECT_TRUE(Visible(Form3));  // left open behind the command screen
@@ -123,17 +116,17 @@ TEST_F(SetupTest, AccordStartsTheCampaignWithTheEntriesAsTyped) {
 
 TEST_F(SetupTest, CampaignStartTakesTextEditedAfterTheTestUntested) {
   EnterCommander("Kay", "5000");
-  Click(kConfirm);
+  Click(frontend::ConfirmSetupButton);
   screens.SetText(kCreditsEntry, "lots");
   screens.SetText(kNameEntry, "");
-  Click(kAccord);
+  Click(frontend::AccordPicture);
   EXPECT_EQ(screens.Caption(campaign::PlayerName), "");
   EXPECT_EQ(screens.Caption(campaign::Credits), "lots");
 }
 
 TEST_F(SetupTest, RivalEmpiresAndNamesDoNothing) {
   EnterCommander("Kay", "5000");
-  Click(kConfirm);
+  Click(frontend::ConfirmSetupButton);
   using namespace frontend::form4;
   for (ElementRef decoration : {Picture2, Picture3, Label1, Label2, Label3, Label4}) {
     SCOPED_TRACE(decoration.element);
@@ -146,20 +139,20 @@ TEST_F(SetupTest, RivalEmpiresAndNamesDoNothing) {
 
 TEST_F(SetupTest, BackReturnsToTheSetupWithItsEntries) {
   EnterCommander("Kay", "5000");
-  Click(kConfirm);
-  Click(kBack);
+  Click(frontend::ConfirmSetupButton);
+  Click(frontend::BackToSetupButton);
   EXPECT_FALSE(Visible(Form4));
   EXPECT_TRUE(Visible(Form3));
   EXPECT_EQ(screens.VisibleScreens().back()->id(), Form3);
   EXPECT_EQ(screens.Text(kNameEntry), "Kay");
   EXPECT_EQ(screens.Text(kCreditsEntry), "5000");
-  Click(kConfirm);
+  Click(frontend::ConfirmSetupButton);
   EXPECT_TRUE(Visible(Form4));
 }
 
 TEST_F(SetupTest, CancelKeepsTheEntriesForTheNextNewGame) {
   EnterCommander("Kay", "5000");
-  Click(kCancel);
+  Click(frontend::CancelSetupButton);
   EXPECT_FALSE(Visible(Form3));
   EXPECT_TRUE(Visible(Form1));
   OpenNewGame();
@@ -169,8 +162,8 @@ TEST_F(SetupTest, CancelKeepsTheEntriesForTheNextNewGame) {
 
 TEST_F(SetupTest, SecondCampaignStartsBlankAndWithTheNewCommander) {
   EnterCommander("Kay", "5000");
-  Click(kConfirm);
-  Click(kAccord);
+  Click(frontend::ConfirmSetupButton);
+  Click(frontend::AccordPicture);
   Click(campaign::QuitToMainMenuCommand);
   Click(campaign::ConfirmReturnToMenuButton);
   ASSERT_TRUE(Visible(Form1));
@@ -180,8 +173,8 @@ TEST_F(SetupTest, SecondCampaignStartsBlankAndWithTheNewCommander) {
   EXPECT_EQ(screens.Text(kCreditsEntry), "");
   Type(kNameEntry, "Lee");
   Type(kCreditsEntry, "2500.5");
-  Click(kConfirm);
-  Click(kAccord);
+  Click(frontend::ConfirmSetupButton);
+  Click(frontend::AccordPicture);
   EXPECT_TRUE(Visible(Form5));
   EXPECT_EQ(screens.Caption(campaign::PlayerName), "Lee");
   EXPECT_EQ(screens.Caption(campaign::Credits), "2500.5");

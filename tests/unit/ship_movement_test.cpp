@@ -26,7 +26,7 @@ class ShipMovement : public StarshipCampaign {
 
 TEST_F(ShipMovement, WithoutAShipTheNoticeOpensInsteadOfThePrompt) {
   const auto before = CampaignFields();
-  Click(kMoveShip);
+  Click(campaign::MoveShipCommand);
   EXPECT_TRUE(Visible(Form15));
   EXPECT_FALSE(Visible(Form14));
   Click(campaign::form15::Picture2);
@@ -35,8 +35,8 @@ TEST_F(ShipMovement, WithoutAShipTheNoticeOpensInsteadOfThePrompt) {
 }
 
 TEST_F(ShipMovement, TypedCodeMovesTheShipAndStaysInTheEntry) {
-  Buy(kBuySentinel);
-  Click(kMoveShip);
+  Buy(economy::form7::Label1);
+  Click(campaign::MoveShipCommand);
   ASSERT_TRUE(Visible(Form14));
   screens.TypeText("B5");  // the entry has the focus when the prompt first opens
   Click(campaign::ConfirmMoveButton);
@@ -44,13 +44,13 @@ TEST_F(ShipMovement, TypedCodeMovesTheShipAndStaysInTheEntry) {
   ExpectShipIn("B5", "sector_station");
   EXPECT_EQ(Field(campaign::ShieldStrength), "100");
 
-  Click(kMoveShip);
+  Click(campaign::MoveShipCommand);
   EXPECT_TRUE(Visible(Form14));
   EXPECT_EQ(screens.Text(campaign::DestinationEntry), "B5");
 }
 
 TEST_F(ShipMovement, EveryCatalogueSectorCanBeReachedFromAnywhere) {
-  Buy(kBuySentinel);
+  Buy(economy::form7::Label1);
   struct Case {
     std::string_view code;
     std::string_view picture;
@@ -73,7 +73,7 @@ TEST_F(ShipMovement, EveryCatalogueSectorCanBeReachedFromAnywhere) {
 }
 
 TEST_F(ShipMovement, AnythingButAnExactCodeIsIgnoredWithThePromptLeftOpen) {
-  Buy(kBuySentinel);
+  Buy(economy::form7::Label1);
   MoveTo("B4");
   const auto before = CampaignFields();
   for (std::string_view typed : {"a5", "c4", " A5", "A5 ", " C4 ", "A1", "E1", "", "B 4"}) {
@@ -86,7 +86,7 @@ TEST_F(ShipMovement, AnythingButAnExactCodeIsIgnoredWithThePromptLeftOpen) {
 }
 
 TEST_F(ShipMovement, TheIonStormCostsTwoShieldPointsOnEveryArrivalWithoutFloor) {
-  Buy(kBuySentinel);
+  Buy(economy::form7::Label1);
   MoveTo("C4");
   EXPECT_EQ(Field(campaign::ShieldStrength), "98");
   MoveTo("C4");  // already there: the storm strikes again
@@ -99,33 +99,33 @@ TEST_F(ShipMovement, TheIonStormCostsTwoShieldPointsOnEveryArrivalWithoutFloor) 
 }
 
 TEST_F(ShipMovement, TheBackButtonKeepsTheTypedTextWithoutMoving) {
-  Buy(kBuySentinel);
+  Buy(economy::form7::Label1);
   const auto before = CampaignFields();
-  Click(kMoveShip);
+  Click(campaign::MoveShipCommand);
   screens.SetText(campaign::DestinationEntry, "C4");
   Click(campaign::CancelMoveButton);
   EXPECT_FALSE(Visible(Form14));
   EXPECT_EQ(CampaignFields(), before);
-  Click(kMoveShip);
+  Click(campaign::MoveShipCommand);
   EXPECT_EQ(screens.Text(campaign::DestinationEntry), "C4");
 }
 
 TEST_F(ShipMovement, ThePromptKeepsItsTextIntoTheNextCampaign) {
-  Buy(kBuySentinel);
+  Buy(economy::form7::Label1);
   MoveTo("D5");
   Click(campaign::QuitToMainMenuCommand);  // Quit to Main Menu, confirmed
   Click(campaign::ConfirmReturnToMenuButton);
   StartCampaign();
-  Buy(kBuyHalcyon);
-  Click(kMoveShip);
+  Buy(economy::form7::Label3);
+  Click(campaign::MoveShipCommand);
   EXPECT_EQ(screens.Text(campaign::DestinationEntry), "D5");
 }
 
 // The prompt can stay open while the ship is sold: the move still goes through and
 // leaves the strength that holds no number as it is.
 TEST_F(ShipMovement, AMoveAfterTheSaleStillAppliesTheSectorAndLeavesShieldsAlone) {
-  Buy(kBuySentinel);
-  Click(kMoveShip);
+  Buy(economy::form7::Label1);
+  Click(campaign::MoveShipCommand);
   screens.SetText(campaign::DestinationEntry, "C4");
   Sell();
   screens.Show(Form14);  // the prompt, still open, back in front

@@ -23,9 +23,9 @@ TEST_F(Shipyard, EachBuyLabelBuysItsClassFromTheClassTable) {
     std::string_view name, blaster, torpedo, shield, research_left, plan;
   };
   const Case cases[] = {
-      {kBuyHalcyon, "1250", "Halcyon Class", "10", "25", "65", "100", "plan_halcyon"},
-      {kBuySentinel, "1800", "Sentinel Class", "15", "35", "100", "50", "plan_sentinel"},
-      {kBuyZenith, "2400", "Zenith Class", "20", "45", "140", "0", "plan_zenith"},
+      {economy::form7::Label3, "1250", "Halcyon Class", "10", "25", "65", "100", "plan_halcyon"},
+      {economy::form7::Label1, "1800", "Sentinel Class", "15", "35", "100", "50", "plan_sentinel"},
+      {economy::form7::Label8, "2400", "Zenith Class", "20", "45", "140", "0", "plan_zenith"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name));
@@ -77,11 +77,11 @@ TEST_F(Shipyard, TheCreditTestDecidesEveryPurchase) {
     std::string_view credits_after;  // empty when refused
   };
   const Case cases[] = {
-      {"1249", kBuyHalcyon, ""},     {"1249", kBuySentinel, ""},   {"1249", kBuyZenith, ""},
-      {"1250", kBuyHalcyon, "0"},    {"1249.5", kBuyHalcyon, "-0.5"},
-      {"2000", kBuySentinel, "200"}, {"2000", kBuyZenith, ""},     {"2400", kBuyZenith, "0"},
-      {"1,800", kBuySentinel, "0"},  {"", kBuyHalcyon, ""},        {"N/A", kBuyHalcyon, ""},
-      {"lots", kBuyHalcyon, ""},
+      {"1249", economy::form7::Label3, ""},     {"1249", economy::form7::Label1, ""},   {"1249", economy::form7::Label8, ""},
+      {"1250", economy::form7::Label3, "0"},    {"1249.5", economy::form7::Label3, "-0.5"},
+      {"2000", economy::form7::Label1, "200"}, {"2000", economy::form7::Label8, ""},     {"2400", economy::form7::Label8, "0"},
+      {"1,800", economy::form7::Label1, "0"},  {"", economy::form7::Label3, ""},        {"N/A", economy::form7::Label3, ""},
+      {"lots", economy::form7::Label3, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.credits) + " for " + std::string(c.buy.element));
@@ -105,7 +105,7 @@ TEST_F(Shipyard, TheCreditTestDecidesEveryPurchase) {
 
 TEST_F(Shipyard, ResearchPointsAreChargedButNeverTested) {
   ASSERT_EQ(Field(campaign::ResearchPoints), "50");  // the first campaign's start
-  Buy(kBuySentinel);
+  Buy(economy::form7::Label1);
   EXPECT_EQ(Field(campaign::StarshipClass), "Sentinel Class");
   EXPECT_EQ(Field(campaign::ResearchPoints), "-50");
   EXPECT_EQ(Field(campaign::Credits), "3200");
@@ -114,7 +114,7 @@ TEST_F(Shipyard, ResearchPointsAreChargedButNeverTested) {
 TEST_F(Shipyard, ResearchPointsWithoutANumberLeaveTheCampaignUnchanged) {
   Set(campaign::ResearchPoints, "N/A");
   const auto before = CampaignFields();
-  Buy(kBuyHalcyon);
+  Buy(economy::form7::Label3);
   EXPECT_EQ(CampaignFields(), before);
   EXPECT_FALSE(Visible(Form7));
   EXPECT_FALSE(Visible(Form9));
@@ -122,8 +122,8 @@ TEST_F(Shipyard, ResearchPointsWithoutANumberLeaveTheCampaignUnchanged) {
 }
 
 TEST_F(Shipyard, WithAShipTheButtonOffersTheSaleAndTheSlotTestRefuses) {
-  Buy(kBuyHalcyon);
-  Click(kStarshipButton);
+  Buy(economy::form7::Label3);
+  Click(campaign::StarshipButton);
   EXPECT_TRUE(Visible(Form8));
   EXPECT_FALSE(Visible(Form7));
   Click(economy::KeepShipButton);
@@ -131,7 +131,7 @@ TEST_F(Shipyard, WithAShipTheButtonOffersTheSaleAndTheSlotTestRefuses) {
   // A shipyard still open from before the purchase: the credit test comes first.
   const auto before = CampaignFields();
   screens.Show(Form7);
-  Click(kBuyZenith);
+  Click(economy::form7::Label8);
   EXPECT_TRUE(Visible(Form10));
   EXPECT_FALSE(Visible(Form7));
   EXPECT_EQ(CampaignFields(), before);
@@ -140,15 +140,15 @@ TEST_F(Shipyard, WithAShipTheButtonOffersTheSaleAndTheSlotTestRefuses) {
 
   Set(campaign::Credits, "100");
   screens.Show(Form7);
-  Click(kBuyHalcyon);
+  Click(economy::form7::Label3);
   EXPECT_TRUE(Visible(Form9));
   EXPECT_FALSE(Visible(Form10));
   EXPECT_EQ(Field(campaign::StarshipClass), "Halcyon Class");
 }
 
 TEST_F(Shipyard, TheStarshipButtonLeavesAnOpenShipyardAsItIs) {
-  Click(kStarshipButton);
-  Click(kStarshipButton);
+  Click(campaign::StarshipButton);
+  Click(campaign::StarshipButton);
   EXPECT_TRUE(Visible(Form7));
   EXPECT_FALSE(Visible(Form8));
   Click(economy::CloseShipyardButton);

@@ -13,15 +13,6 @@
 
 namespace zerathon::testing {
 
-inline constexpr ElementRef kStarshipButton = campaign::StarshipButton;
-inline constexpr ElementRef kMoveShip = campaign::MoveShipCommand;
-inline constexpr ElementRef kRepairShip = campaign::RepairShipCommand;
-inline constexpr ElementRef kRefitShip = campaign::RefitShipCommand;
-inline constexpr ElementRef kBuyHalcyon = economy::form7::Label3;
-inline constexpr ElementRef kBuySentinel = economy::form7::Label1;
-inline constexpr ElementRef kBuyZenith = economy::form7::Label8;
-inline constexpr ElementRef kConfirmSale = economy::ConfirmSaleButton;
-
 class StarshipCampaign : public TestGame {
  protected:
   // New Game, a name and the starting credits, then the Accord.
@@ -30,13 +21,13 @@ class StarshipCampaign : public TestGame {
   }
 
   void Buy(ElementRef buy_label) {
-    Click(kStarshipButton);
+    Click(campaign::StarshipButton);
     Click(buy_label);
   }
 
   void Sell() {
-    Click(kStarshipButton);
-    Click(kConfirmSale);
+    Click(campaign::StarshipButton);
+    Click(economy::ConfirmSaleButton);
   }
 
   void Set(ElementRef field, std::string_view text) { screens.SetCaption(field, text); }

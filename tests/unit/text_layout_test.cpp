@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "campaign/game_fonts.h"
 #include "framework/text_layout.h"
-#include "tests/support/test_game.h"
+#include "tests/support/framework_fixture.h"
 
 namespace zerathon::testing {
 namespace {
@@ -15,7 +14,7 @@ std::vector<std::string> Lines(std::string_view caption, int width, int height =
                                std::vector<int>* xs = nullptr) {
   FixedFont font;
   std::vector<std::string> out;
-  for (const TextLine& line : LayoutLabelText(caption, Vorunda(14.25), width, height, align, font)) {
+  for (const TextLine& line : LayoutLabelText(caption, kTestFont, width, height, align, font)) {
     out.emplace_back(line.text);
     if (xs != nullptr) xs->push_back(line.x);
   }
@@ -81,7 +80,7 @@ TEST(LabelTextLayout, HugeCaptionsCostWhatTheBoxShows) {
   for (const Case& c : cases) {
     CountingFont font;
     std::vector<std::string> lines;
-    for (const TextLine& line : LayoutLabelText(c.caption, Vorunda(14.25), 100, 40, Align::Left, font)) {
+    for (const TextLine& line : LayoutLabelText(c.caption, kTestFont, 100, 40, Align::Left, font)) {
       lines.emplace_back(line.text);
     }
     EXPECT_EQ(lines, c.lines) << c.what;

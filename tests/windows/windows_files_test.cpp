@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "app/save_path.h"
 #include "app/settings_file.h"
 #include "campaign/campaign_state.h"
 #include "campaign/save_file.h"
-#include "campaign/save_file_writer.h"
+#include "framework/atomic_file.h"
 #include "tests/support/test_game.h"
 
 namespace zerathon::testing {
@@ -79,7 +80,7 @@ class ScopedVariable {
 };
 
 TEST(WindowsPathsTest, TheSaveLivesInTheGamesFolderOnDriveC) {
-  EXPECT_EQ(DefaultSavePath(), fs::path(L"c:\\Zerathon\\savegame.dat"));
+  EXPECT_EQ(UserSavePath(), fs::path(L"c:\\Zerathon\\savegame.dat"));
 }
 
 TEST(WindowsPathsTest, TheSettingsLiveInTheRoamingApplicationData) {

@@ -12,9 +12,9 @@ trap 'rm -rf "$work"' EXIT
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 sheet_width=1500
 n=0
-# Entry{"name", "file", F::Format, width, height}
-grep -o 'Entry{"[^}]*}' "$root/assets/picture_catalog.cpp" |
-  sed 's/Entry{"\([^"]*\)", "\([^"]*\)", F::\([A-Za-z]*\), \([0-9]*\), \([0-9]*\)}/\1 \2 \3 \4 \5/' >"$work/list"
+# PictureRow{"name", "file", PictureFormat::Format, width, height}
+grep -o 'PictureRow{"[^}]*}' "$root/assets/picture_table.h" |
+  sed 's/PictureRow{"\([^"]*\)", "\([^"]*\)", PictureFormat::\([A-Za-z]*\), \([0-9]*\), \([0-9]*\)}/\1 \2 \3 \4 \5/' >"$work/list"
 while read -r name file format width height; do
   n=$((n + 1))
   src="$root/assets/$file"

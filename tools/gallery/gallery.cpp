@@ -16,6 +16,7 @@
 #include "campaign/campaign_state.h"
 #include "campaign/picture_stores.h"
 #include "framework/screen_manager.h"
+#include "frontend/title_screens.h"
 
 namespace {
 

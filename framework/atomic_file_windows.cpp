@@ -8,10 +8,10 @@
 #include <string>
 #include <system_error>
 
-#include "campaign/save_file_writer.h"
-#include "framework/user_folder.h"
+#include "framework/atomic_file.h"
+#include "framework/file_folder.h"
 
-namespace zerathon::campaign {
+namespace zerathon {
 namespace {
 
 namespace fs = std::filesystem;
@@ -109,4 +109,4 @@ bool ReplaceFileContents(const fs::path& file, std::string_view bytes) {
   return ok;
 }
 
-}  // namespace zerathon::campaign
+}  // namespace zerathon

@@ -1,4 +1,5 @@
-#include "campaign/save_file_writer.h"
+// The POSIX implementation: open, fsync, flock and rename.
+#include "framework/atomic_file.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,9 +14,9 @@
 #include <string>
 #include <system_error>
 
-#include "framework/user_folder.h"
+#include "framework/file_folder.h"
 
-namespace zerathon::campaign {
+namespace zerathon {
 namespace {
 
 namespace fs = std::filesystem;
@@ -51,7 +52,7 @@ bool HeldByAWriter(const fs::path& temporary) {
 
 // Removes the temporary files that writers killed before they finished left behind:
 // only regular files whose writer is gone (our own id can only be an earlier process's
-// here, as saves never overlap within one process) and which no one holds.
+// here, as writes of one file never overlap within one process) and which no one holds.
 void RemoveLeftovers(const fs::path& folder, const std::string& prefix) {
   std::error_code error;
   fs::directory_iterator entries(folder.empty() ? fs::path(".") : folder, error);
@@ -65,7 +66,7 @@ void RemoveLeftovers(const fs::path& folder, const std::string& prefix) {
   }
 }
 
-// A save the player made read-only is kept: no write bit at all (which stops even
+// A file the player made read-only is kept: no write bit at all (which stops even
 // the superuser here), or none that lets us write it.
 bool ReadOnly(const fs::path& file, const struct stat& info) {
   return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(file.c_str(), W_OK) != 0;
@@ -116,8 +117,10 @@ bool ReplaceFileContents(const fs::path& file, std::string_view bytes) {
   if (fd < 0) return false;
   flock(fd, LOCK_EX);  // tells other writers' clean-up that this file is in use
   bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
-  // The new save keeps the permission bits the player gave the old one.
-  if (ok && replaces) ok = fchmod(fd, existing.st_mode & 07777) == 0;
+  // The new file keeps the read, write and execute bits the player gave the old one,
+  // but never set-user-id, set-group-id or sticky: a written file is no program to run
+  // with its owner's rights.
+  if (ok && replaces) ok = fchmod(fd, existing.st_mode & 0777) == 0;
   ok = ok && std::rename(temporary.c_str(), file.c_str()) == 0;
   if (!ok) unlink(temporary.c_str());
   close(fd);
@@ -125,4 +128,4 @@ bool ReplaceFileContents(const fs::path& file, std::string_view bytes) {
   return ok;
 }
 
-}  // namespace zerathon::campaign
+}  // namespace zerathon
