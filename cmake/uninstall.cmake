@@ -2,6 +2,7 @@
 # folders that this leaves empty, up to the prefix. The list is the one that install
 # kept in the build folder BUILD_DIR.
 # Usage: cmake -DBUILD_DIR=build -DPREFIX=/usr/local -P cmake/uninstall.cmake
+cmake_minimum_required(VERSION 3.22)
 if(NOT BUILD_DIR OR NOT PREFIX)
   message(FATAL_ERROR "usage: cmake -DBUILD_DIR=<build folder> -DPREFIX=<prefix> -P uninstall.cmake")
 endif()
@@ -13,9 +14,11 @@ if(NOT EXISTS "${manifest}")
   message(FATAL_ERROR "Nothing was installed into ${root} from ${BUILD_DIR}")
 endif()
 
-file(STRINGS "${manifest}" files)
+# The list names the files as installed, without DESTDIR.
+file(STRINGS "${manifest}" installed)
 set(folders "")
-foreach(file IN LISTS files)
+foreach(file IN LISTS installed)
+  set(file "$ENV{DESTDIR}${file}")
   if(EXISTS "${file}" OR IS_SYMLINK "${file}")
     message(STATUS "Removing ${file}")
     file(REMOVE "${file}")
