@@ -17,14 +17,11 @@ build-deps:
 	@scripts/install-deps build
 
 # Debian's compiler and linker flags for its packages, with every hardening feature:
-# stack protector, _FORTIFY_SOURCE (a preprocessor flag), RELRO, bind now and PIE; and
-# the stack clash and control flow protections, which hardening-check looks for too
-# but Debian 12's dpkg-buildflags does not yet give (later ones do).
+# stack protector, _FORTIFY_SOURCE (a preprocessor flag), RELRO, bind now and PIE.
 export DEB_BUILD_MAINT_OPTIONS = hardening=+all
-export DEB_CFLAGS_MAINT_APPEND = -fstack-clash-protection $(if $(filter x86_64,$(shell uname -m)),-fcf-protection)
-export DEB_CXXFLAGS_MAINT_APPEND = $(DEB_CFLAGS_MAINT_APPEND)
 DEBIAN_FLAGS = -DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CFLAGS)" \
   -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_ASM_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 
 # The development build: the game, its tests and tools, warnings as errors.
