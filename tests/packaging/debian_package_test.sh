@@ -26,6 +26,12 @@ deb=$(package_into "$out/first")
 sleep 1  # so that a time stamp taken from the clock would differ
 again=$(package_into "$out/second")
 cmp "$deb" "$again" || fail "two packages from one build differ"
+# Nor do they depend on when or in what order the files were built: every file is
+# dated the release date (midnight, from SOURCE_DATE_EPOCH) and they come sorted.
+stamps=$(dpkg-deb --contents "$deb" | awk '{print $4, $5}' | sort -u)
+[ "$(wc -l <<<"$stamps")" = 1 ] && [[ "$stamps" == *" 00:00" ]] || fail "the files' times are not one release date: $stamps"
+names=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
+[ "$names" = "$(LC_ALL=C sort <<<"$names")" ] || fail "the package's files are not in a fixed order"
 
 mkdir "$out/root"
 dpkg-deb -x "$deb" "$out/root"
