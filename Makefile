@@ -2,30 +2,59 @@
 # and runs every test. Both install what is missing first.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+# The game alone, as installed and packaged: no tests, no tools, warnings not errors.
+RELEASE_BUILD ?= build-release
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: run build test test-asan bench art contact-sheet gallery golden deps clean install package windows
+.PHONY: run game build configure release test test-asan bench art contact-sheet gallery golden deps build-deps clean install uninstall package windows
 
+# Everything building, testing and benchmarking need; build-deps only what building,
+# installing and packaging the game need.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps build test
+build-deps:
+	@scripts/install-deps build
 
-build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+# Debian's compiler and linker flags for its packages, with every hardening feature:
+# stack protector, _FORTIFY_SOURCE (a preprocessor flag), RELRO, bind now and PIE.
+export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+DEBIAN_FLAGS = -DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CFLAGS)" \
+  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_ASM_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+
+# The development build: the game, its tests and tools, warnings as errors.
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERATHON_WERROR=ON $(DEBIAN_FLAGS) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target zerathon
+
+run: game
 	./$(BUILD)/zerathon
 
-# Installs the game under PREFIX (the binary in PREFIX/games, the rest in PREFIX/share);
-# DESTDIR is honoured for staging.
-PREFIX ?= /usr/local
-install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+release: build-deps
+	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERATHON_BUILD_TESTS=OFF -DZERATHON_WERROR=OFF \
+	  $(DEBIAN_FLAGS) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(RELEASE_BUILD) -j $(JOBS)
 
-# The Debian package, zerathon_<version>_<arch>.deb in the build folder.
-package: build
-	cd $(BUILD) && cpack -G DEB
+# Installs the game, stripped, under PREFIX: the binary in PREFIX/games for /usr and
+# /usr/local and in PREFIX/bin for any other prefix (~/.local), the rest in PREFIX/share.
+# DESTDIR is honoured for staging. `make uninstall` with the same PREFIX removes it all.
+PREFIX ?= /usr/local
+install: release
+	cmake --install $(RELEASE_BUILD) --strip --prefix "$$(realpath -m $(PREFIX))"
+
+uninstall:
+	cmake -DBUILD_DIR=$(RELEASE_BUILD) -DPREFIX="$$(realpath -m $(PREFIX))" -P cmake/uninstall.cmake
+
+# The Debian package, zerathon_<version>_<arch>.deb in the release build folder.
+package: release
+	cd $(RELEASE_BUILD) && cpack -G DEB
 
 # Everything: headless tests and the end-to-end tests in Xvfb (each on a display of
 # its own, so they run side by side), then the headless tests again with
@@ -42,28 +71,28 @@ windows: deps
 	@scripts/windows/build $(BUILD)
 
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZERATHON_SANITIZE=ON -DZERATHON_BUILD_GAME=OFF >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZERATHON_SANITIZE=ON -DZERATHON_BUILD_GAME=OFF -DZERATHON_WERROR=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target zerathon_tests
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L headless
 
+# Timings against their targets; exits non-zero when one is missed.
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZERATHON_BUILD_BENCH=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS) --target zerathon_probe minimal_sdl core_bench entry_bench
 	bench/run-bench build-bench
 
-art: deps
-	@cmake -S . -B $(BUILD) >/dev/null
+art: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target artgen
 	./$(BUILD)/tools/artgen/artgen assets
 
 # Every screen drawn to a PNG under build/gallery, for reviewing layouts and texts.
-gallery: build
+gallery: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target screen_gallery
 	./$(BUILD)/screen_gallery $(BUILD)/gallery
 
 # Writes the kept dump of every screen layout anew, for when a layout is meant to
 # change; review the difference with git diff before committing it.
-golden: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+golden: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target screen_dump
 	./$(BUILD)/screen_dump tests/golden/screens.txt
 
@@ -71,4 +100,4 @@ contact-sheet: art
 	tools/artgen/contact_sheet.sh docs/contact_sheet.png
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-bench
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) build-bench

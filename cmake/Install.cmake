@@ -1,7 +1,10 @@
-# Installing the game and packaging it for Debian: the binary under games/, and its
-# desktop entry, icons, metainfo, manual page and Debian documents under share/, as
-# Debian lays out games. The binary reads nothing from where it is installed (the art
-# is built in), so any prefix works. The tests of these rules are in tests/packaging.
+# Installing the game and packaging it for Debian: the binary under games/ for the
+# system's prefixes (/usr, /usr/local) as Debian lays out games, under bin/ for any
+# other (~/.local), so that it is on the user's PATH; its desktop entry, icons,
+# metainfo, manual page and Debian documents under share/. The binary reads nothing
+# from where it is installed (the art is built in), so any prefix works. Each install
+# keeps the list of files it wrote, for uninstall.cmake. The tests of these rules are
+# in tests/packaging.
 include(GNUInstallDirs)
 
 set(ZERATHON_APP_ID io.github.zerathon.Zerathon)
@@ -10,7 +13,11 @@ set(ZERATHON_APP_ID io.github.zerathon.Zerathon)
 set(ZERATHON_RELEASE_DATE 2026-12-13)
 execute_process(COMMAND date -u -R -d ${ZERATHON_RELEASE_DATE}
                 OUTPUT_VARIABLE ZERATHON_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-set(ZERATHON_INSTALL_GAMEDIR games CACHE PATH "Folder of the game binary, under the prefix")
+# The release date as SOURCE_DATE_EPOCH: the time stamp of every file in the package.
+execute_process(COMMAND date -u +%s -d ${ZERATHON_RELEASE_DATE}
+                OUTPUT_VARIABLE ZERATHON_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(ZERATHON_INSTALL_BINDIR "" CACHE PATH
+    "Folder of the game binary, under the prefix (empty: games for /usr and /usr/local, bin for any other)")
 set(ZERATHON_PACKAGE_MAINTAINER "Zerathon developers <zerathon@example.org>"
     CACHE STRING "Maintainer named in the Debian package and its changelog")
 
@@ -20,13 +27,25 @@ set(ZERATHON_DESKTOP_FILE ${ZERATHON_APP_ID}.desktop)
 set(ZERATHON_METAINFO_FILE ${ZERATHON_APP_ID}.metainfo.xml)
 set(ZERATHON_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zerathon)
 
-install(TARGETS zerathon RUNTIME DESTINATION ${ZERATHON_INSTALL_GAMEDIR})
+# The prefix is known only when installing (cmake --install --prefix), so the binary's
+# folder is chosen then.
+install(CODE "
+  set(ZERATHON_GAMEDIR \"${ZERATHON_INSTALL_BINDIR}\")
+  if(NOT ZERATHON_GAMEDIR)
+    if(CMAKE_INSTALL_PREFIX MATCHES \"^/usr(/local)?/*$\")
+      set(ZERATHON_GAMEDIR games)
+    else()
+      set(ZERATHON_GAMEDIR bin)
+    endif()
+  endif()
+")
+install(TARGETS zerathon RUNTIME DESTINATION \${ZERATHON_GAMEDIR})
 
 # The desktop entry names the binary by its installed path, so the menu starts the game
-# from any prefix, even one outside PATH; the path is known only when installing.
+# from any prefix, even one outside PATH.
 # Each destination gets its own copy, so installs into two places at once do not mix.
 install(CODE "
-  set(ZERATHON_EXEC \"\${CMAKE_INSTALL_PREFIX}/${ZERATHON_INSTALL_GAMEDIR}/zerathon\")
+  set(ZERATHON_EXEC \"\${CMAKE_INSTALL_PREFIX}/\${ZERATHON_GAMEDIR}/zerathon\")
   string(MD5 destination \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
   set(entry \"${ZERATHON_PACKAGING_OUT}/installed/\${destination}/${ZERATHON_DESKTOP_FILE}\")
   configure_file(\"${ZERATHON_PACKAGING_SOURCE}/${ZERATHON_DESKTOP_FILE}.in\" \"\${entry}\" @ONLY)
@@ -60,6 +79,13 @@ add_custom_target(zerathon_documents ALL DEPENDS ${ZERATHON_COMPRESSED_DOCUMENTS
 install(FILES ${ZERATHON_PACKAGING_OUT}/zerathon.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${ZERATHON_PACKAGING_OUT}/changelog.gz ${ZERATHON_PACKAGING_SOURCE}/copyright DESTINATION ${ZERATHON_DOC_DIR})
 
+# The files this install wrote, kept per destination for uninstall.cmake; the last rule.
+install(CODE "
+  string(MD5 destination \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+  list(JOIN CMAKE_INSTALL_MANIFEST_FILES \"\\n\" files)
+  file(WRITE \"${CMAKE_BINARY_DIR}/install-manifests/\${destination}.txt\" \"\${files}\\n\")
+")
+
 # --- The Debian package (make package) -----------------------------------------
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zerathon)
@@ -80,6 +106,11 @@ set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# The same bytes from every build of a version: every file's time the release date,
+# and the files in a fixed order (cpack_reproducible.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${ZERATHON_PACKAGING_OUT}/cpack_reproducible.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE}
+     CONTENT "set(ENV{SOURCE_DATE_EPOCH} ${ZERATHON_RELEASE_EPOCH})\n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -96,9 +127,12 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
 include(CPack)
 
 # --- Tests of the installed files and the package ------------------------------
+if(NOT ZERATHON_BUILD_TESTS)
+  return()
+endif()
 set(ZERATHON_PACKAGING_TEST_ENV
     "BUILD_DIR=${CMAKE_BINARY_DIR};APP_ID=${ZERATHON_APP_ID};VERSION=${PROJECT_VERSION}")
-foreach(test desktop_files debian_package)
+foreach(test desktop_files debian_package home_install)
   add_test(NAME packaging.${test} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/${test}_test.sh)
   set_tests_properties(packaging.${test} PROPERTIES
     LABELS packaging TIMEOUT 300 ENVIRONMENT "${ZERATHON_PACKAGING_TEST_ENV}")

@@ -56,13 +56,13 @@ if(ZERATHON_BUILD_TESTS)
   # The headless tests, but those that drive POSIX itself (processes, resource limits,
   # file modes); the Windows ways of the same things have tests of their own.
   file(GLOB ZERATHON_TEST_SOURCES CONFIGURE_DEPENDS tests/unit/*.cpp tests/support/*.cpp tests/windows/*_test.cpp)
-  foreach(posix_test save_file settings_file random_play atomic_file)
+  foreach(posix_test save_file settings_file random_play atomic_file command_line_answer)
     list(REMOVE_ITEM ZERATHON_TEST_SOURCES ${CMAKE_SOURCE_DIR}/tests/unit/${posix_test}_test.cpp)
   endforeach()
   add_executable(zerathon_tests ${ZERATHON_TEST_SOURCES})
   target_link_libraries(zerathon_tests PRIVATE zerathon_core zerathon_app GTest::gtest GTest::gtest_main)
-  # Unoptimised: they build much faster and run in seconds all the same.
-  target_compile_options(zerathon_tests PRIVATE ${ZERATHON_WARNINGS} -O0)
+  target_compile_options(zerathon_tests PRIVATE ${ZERATHON_WARNINGS})
+  zerathon_quick_test(zerathon_tests <gtest/gtest.h> ${CMAKE_SOURCE_DIR}/tests/support/test_game.h)
   # Wine sees the Linux file system as drive Z.
   target_compile_definitions(zerathon_tests PRIVATE ZERATHON_SOURCE_DIR="Z:${CMAKE_SOURCE_DIR}")
   # One Wine process for them all: Wine takes a while to start.
@@ -79,7 +79,8 @@ if(ZERATHON_BUILD_TESTS)
        ${CMAKE_SOURCE_DIR}/tests/presentation/test_events_test.cpp)
   add_executable(presentation_tests ${ZERATHON_PRESENTATION_TESTS})
   target_link_libraries(presentation_tests PRIVATE zerathon_presentation GTest::gtest GTest::gtest_main)
-  target_compile_options(presentation_tests PRIVATE ${ZERATHON_WARNINGS} -O0)
+  target_compile_options(presentation_tests PRIVATE ${ZERATHON_WARNINGS})
+  zerathon_quick_test(presentation_tests <gtest/gtest.h>)
   set_target_properties(presentation_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   add_dependencies(presentation_tests zerathon)  # the faces beside it
   add_test(NAME windows.presentation_tests COMMAND ${ZERATHON_WINE} $<TARGET_FILE:presentation_tests> --gtest_brief=1)

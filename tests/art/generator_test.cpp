@@ -32,24 +32,38 @@ std::set<std::string> FilesIn(const fs::path& dir) {
   return out;
 }
 
+// The generator's output from two runs: made once for all these tests by the test
+// fixture that ZERATHON_ART_OUTPUT names (see CMakeLists.txt), or here when the tests
+// run on their own.
 class ArtGenerator : public testing::Test {
  protected:
   static void SetUpTestSuite() {
+    if (const char* shared = std::getenv("ZERATHON_ART_OUTPUT"); shared != nullptr && *shared != '\0') {
+      first_ = new fs::path(fs::path(shared) / "first");
+      second_ = new fs::path(fs::path(shared) / "second");
+      owned_ = false;
+      return;
+    }
     first_ = new fs::path(Generate("first"));
     second_ = new fs::path(Generate("second"));
+    owned_ = true;
   }
   static void TearDownTestSuite() {
-    fs::remove_all(*first_);
-    fs::remove_all(*second_);
+    if (owned_) {
+      fs::remove_all(*first_);
+      fs::remove_all(*second_);
+    }
     delete first_;
     delete second_;
   }
+  static bool owned_;
   static fs::path* first_;
   static fs::path* second_;
 };
 
 fs::path* ArtGenerator::first_ = nullptr;
 fs::path* ArtGenerator::second_ = nullptr;
+bool ArtGenerator::owned_ = false;
 
 TEST_F(ArtGenerator, WritesExactlyTheCataloguedFiles) {
   std::set<std::string> catalogued;

@@ -9,7 +9,7 @@ rm -rf "$prefix"
 cmake --install "$BUILD_DIR" --prefix "$prefix" >/dev/null
 ZERATHON_BIN=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$APP_ID.desktop")
 export ZERATHON_BIN
-[ "$ZERATHON_BIN" = "$prefix/games/zerathon" ] || { echo "FAIL: the entry starts $ZERATHON_BIN" >&2; exit 1; }
+[ "$ZERATHON_BIN" = "$prefix/bin/zerathon" ] || { echo "FAIL: the entry starts $ZERATHON_BIN" >&2; exit 1; }
 cd /
 
 source "${E2E_LIB:?}"

@@ -21,8 +21,8 @@ metainfo=$share/metainfo/$APP_ID.metainfo.xml
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
 
-[ -x "$prefix/games/zerathon" ] || fail "no binary at $prefix/games/zerathon"
-grep -qx "Exec=$prefix/games/zerathon" "$desktop" || fail "the entry does not start the installed binary: $(grep Exec "$desktop")"
+[ -x "$prefix/bin/zerathon" ] || fail "no binary at $prefix/bin/zerathon"
+grep -qx "Exec=$prefix/bin/zerathon" "$desktop" || fail "the entry does not start the installed binary: $(grep Exec "$desktop")"
 grep -qx "Icon=$APP_ID" "$desktop" || fail "the entry names another icon"
 grep -qx 'Categories=Game;StrategyGame;' "$desktop" || fail "the entry's categories"
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" || fail "the metainfo launches another entry"
