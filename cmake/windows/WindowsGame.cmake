@@ -54,7 +54,7 @@ set_tests_properties(windows.wine_prefix PROPERTIES
 if(ZERATHON_BUILD_TESTS)
   find_package(GTest REQUIRED)
   # The headless tests, but those that drive POSIX itself (processes, resource limits,
-  # file modes); the Windows ways of the same things have tests of their own.
+  # file modes, a full device); the Windows ways of the same things have tests of their own.
   file(GLOB ZERATHON_TEST_SOURCES CONFIGURE_DEPENDS tests/unit/*.cpp tests/support/*.cpp tests/windows/*_test.cpp)
   foreach(posix_test save_file settings_file random_play atomic_file command_line_answer)
     list(REMOVE_ITEM ZERATHON_TEST_SOURCES ${CMAKE_SOURCE_DIR}/tests/unit/${posix_test}_test.cpp)
