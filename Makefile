@@ -7,7 +7,7 @@ RELEASE_BUILD ?= build-release
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: run game build configure release test test-asan bench art contact-sheet gallery golden deps build-deps clean install uninstall package
+.PHONY: run game build configure release test test-asan bench art contact-sheet gallery golden deps build-deps clean install uninstall package windows
 
 # Everything building, testing and benchmarking need; build-deps only what building,
 # installing and packaging the game need.
@@ -59,9 +59,16 @@ package: release
 # Everything: headless tests and the end-to-end tests in Xvfb (each on a display of
 # its own, so they run side by side), then the headless tests again with
 # AddressSanitizer and UndefinedBehaviorSanitizer.
-test: build test-asan
+test: build test-asan windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L e2e
+	scripts/windows/test
+
+# The game for 64-bit Windows, cross-built with MinGW-w64: the libraries from Debian's
+# sources (built once into build/windows/deps), then build/windows/zerathon-<version>-
+# windows-x64.zip and zerathon-<version>-setup.exe. Its tests under Wine run in make test.
+windows: deps
+	@scripts/windows/build $(BUILD)
 
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZERATHON_SANITIZE=ON -DZERATHON_BUILD_GAME=OFF -DZERATHON_WERROR=ON >/dev/null

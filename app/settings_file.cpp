@@ -35,10 +35,6 @@ std::optional<std::filesystem::path> SettingsPathFor(const char* xdg_config_home
   return UserFilePath(xdg_config_home, home, ".config", kProgramName, "settings.ini");
 }
 
-std::optional<std::filesystem::path> DefaultSettingsPath() {
-  return SettingsPathFor(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-}
-
 SettingsRead ParseSettings(std::string_view text) {
   SettingsRead read;
   std::vector<std::string> problems;

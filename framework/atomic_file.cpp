@@ -14,6 +14,8 @@
 #include <string>
 #include <system_error>
 
+#include "framework/file_folder.h"
+
 namespace zerathon {
 namespace {
 
@@ -102,12 +104,8 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 bool ReplaceFileContents(const fs::path& file, std::string_view bytes) {
-  std::error_code error;
+  if (!CreateFolderOf(file)) return false;
   const fs::path folder = file.parent_path();
-  if (!folder.empty()) {
-    fs::create_directories(folder, error);
-    if (error) return false;
-  }
   struct stat existing {};
   const bool replaces = stat(file.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
   if (replaces && ReadOnly(file, existing)) return false;

@@ -7,8 +7,9 @@
 #include <stdexcept>
 
 #include "app/program_name.h"
-#include "campaign/game_fonts.h"
 #include "app/sdl/bidi_runs.h"
+#include "app/sdl/font_config.h"
+#include "campaign/game_fonts.h"
 
 namespace zerathon::sdl {
 namespace {
@@ -125,7 +126,7 @@ int RunWidth(TTF_Font* face, const FaceRun& run) {
 
 FontLibrary::FontLibrary() {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
-  config_ = FcInitLoadConfigAndFonts();
+  config_ = LoadFontConfig();
   if (config_ == nullptr) throw std::runtime_error("fontconfig could not be initialised");
   if (!FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(FontAliases().c_str()), FcTrue)) {
     Tell("the font aliases could not be loaded; using substitutes");

@@ -1,12 +1,7 @@
 #include "app/sdl/test_events.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "app/program_name.h"
 #include "framework/letterbox.h"
@@ -39,18 +34,14 @@ std::string FullName(const ElementRef& element) {
 TestEvents::TestEvents() {
   const char* path = std::getenv("ZERATHON_TEST_EVENTS");
   if (path == nullptr || *path == '\0') return;
-  fd_ = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0600);
-  if (fd_ < 0) Tell(std::string("test events not written to ") + path + ": " + std::strerror(errno));
+  std::string_view why;
+  if (!file_.Open(path, why)) Tell(std::string("test events not written to ") + path + ": " + std::string(why));
 }
 
-TestEvents::~TestEvents() {
-  if (fd_ < 0) return;
-  Flush();
-  close(fd_);
-}
+TestEvents::~TestEvents() { Flush(); }
 
 void TestEvents::Handled(const SDL_Event& event, ScreenManager& screens) {
-  if (fd_ < 0) return;
+  if (!file_.IsOpen()) return;
   switch (event.type) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
@@ -81,7 +72,7 @@ void TestEvents::Handled(const SDL_Event& event, ScreenManager& screens) {
 }
 
 void TestEvents::Presented(const WindowOutput& output, const Rect& fitted) {
-  if (fd_ < 0) return;
+  if (!file_.IsOpen()) return;
   // Where the display lies in the window, as the window's clicks are mapped.
   const auto x = [&](int device) { return static_cast<int>(device / output.pointer_scale_x); };
   const auto y = [&](int device) { return static_cast<int>(device / output.pointer_scale_y); };
@@ -94,17 +85,9 @@ void TestEvents::Presented(const WindowOutput& output, const Rect& fitted) {
 }
 
 void TestEvents::Flush() {
-  if (fd_ < 0 || pending_.empty()) return;
+  if (!file_.IsOpen() || pending_.empty()) return;
   // One write for the batch; a test reads whole lines only.
-  const char* data = pending_.data();
-  std::size_t left = pending_.size();
-  while (left > 0) {
-    const ssize_t written = write(fd_, data, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) break;
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
+  file_.Append(pending_);
   pending_.clear();
 }
 

@@ -17,6 +17,7 @@
 
 #include <string>
 
+#include "app/sdl/append_file.h"
 #include "app/sdl/window_output.h"
 #include "framework/screen_manager.h"
 
@@ -57,7 +58,7 @@ class TestEvents {
  private:
   void Handled(const SDL_Event& event, ScreenManager& screens);
 
-  int fd_ = -1;
+  AppendFile file_;
   std::string pending_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <SDL_syswm.h>
 
-#if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -14,14 +13,12 @@
 #include <cstring>
 #include <memory>
 #include <utility>
-#endif
 
 #include "app/sdl/bench_probe.h"
 #include "app/sdl/canvas_growth.h"
 
 namespace zerathon::sdl {
 
-#if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 
 // Set by the X error handler while a segment is being attached.
@@ -173,11 +170,5 @@ std::unique_ptr<DrawingTarget> OpenX11ShmTarget(SDL_Window* window) {
   if (!target->Start(std::max(width, 1), std::max(height, 1))) return nullptr;
   return target;
 }
-
-#else
-
-std::unique_ptr<DrawingTarget> OpenX11ShmTarget(SDL_Window*) { return nullptr; }
-
-#endif
 
 }  // namespace zerathon::sdl

@@ -1,16 +1,13 @@
 #include "app/sdl/x11_window_manager.h"
 
 #include <SDL_syswm.h>
-#if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
-#endif
 
 #include <algorithm>
 #include <vector>
 
 namespace zerathon::sdl::x11 {
 
-#if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 
 // How long the window manager may take to say what frame it puts around a window.
@@ -139,16 +136,5 @@ void AskFullscreen(SDL_Window* window, bool on) {
   SendToManager(*x, Named(x->display, "_NET_WM_STATE"), on ? 1 : 0,
                 static_cast<long>(Named(x->display, "_NET_WM_STATE_FULLSCREEN")), 0, 1);
 }
-
-#else
-
-std::optional<bool> HasWindowManager(SDL_Window*) { return std::nullopt; }
-FrameBorders RequestFrame(SDL_Window*) { return {}; }
-void PlaceUnshownFrame(SDL_Window*, Point) {}
-std::optional<ManagerState> ReadState(SDL_Window*) { return std::nullopt; }
-void MarkFullscreen(SDL_Window*) {}
-void AskFullscreen(SDL_Window*, bool) {}
-
-#endif
 
 }  // namespace zerathon::sdl::x11
