@@ -1,6 +1,17 @@
 #include "app/sdl/key_routing.h"
 
+#include <utility>
+
 namespace zerathon::sdl {
+namespace {
+
+// The keys that move and erase in a text entry, as the entry names them.
+constexpr std::pair<SDL_Keycode, EditKey> kEditKeys[] = {
+    {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete}, {SDLK_LEFT, EditKey::Left},
+    {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},     {SDLK_END, EditKey::End},
+};
+
+}  // namespace
 
 bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
   // Only a plain F11: the window system and other programs own the combinations.
@@ -8,26 +19,14 @@ bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
 }
 
 void RouteKey(const SDL_KeyboardEvent& key, ScreenManager& screens) {
+  for (const auto& [code, edit] : kEditKeys) {
+    if (key.keysym.sym == code) {
+      screens.PressEditKey(edit);
+      return;
+    }
+  }
   const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
   switch (key.keysym.sym) {
-    case SDLK_BACKSPACE:
-      screens.PressEditKey(EditKey::Backspace);
-      return;
-    case SDLK_DELETE:
-      screens.PressEditKey(EditKey::Delete);
-      return;
-    case SDLK_LEFT:
-      screens.PressEditKey(EditKey::Left);
-      return;
-    case SDLK_RIGHT:
-      screens.PressEditKey(EditKey::Right);
-      return;
-    case SDLK_HOME:
-      screens.PressEditKey(EditKey::Home);
-      return;
-    case SDLK_END:
-      screens.PressEditKey(EditKey::End);
-      return;
     case SDLK_TAB:
       if (ctrl) {
         screens.SwitchScreen((key.keysym.mod & KMOD_SHIFT) != 0);
