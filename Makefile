@@ -6,8 +6,16 @@ ASAN_BUILD ?= build-asan
 RELEASE_BUILD ?= build-release
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+# Ninja starts its work sooner than make and keeps every core busy across targets.
+GENERATOR ?= Ninja
+# A build folder made with another generator is configured afresh: its cache goes,
+# nothing else of it.
+SAME_GENERATOR = grep -qs '^CMAKE_GENERATOR:INTERNAL=$(GENERATOR)$$' $(1)/CMakeCache.txt || \
+  rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles
+CONFIGURE = $(call SAME_GENERATOR,$(1)) && cmake -S . -B $(1) -G "$(GENERATOR)"
 
-.PHONY: run game build configure release test test-asan bench art contact-sheet gallery golden deps build-deps clean install uninstall package windows
+.PHONY: run game build configure release test test-headless test-e2e test-asan asan-build test-windows e2e-after-building \
+  wine-after-building bench art contact-sheet gallery golden deps build-deps clean install uninstall package windows
 
 # Everything building, testing and benchmarking need; build-deps only what building,
 # installing and packaging the game need.
@@ -26,7 +34,7 @@ DEBIAN_FLAGS = -DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-build
 
 # The development build: the game, its tests and tools, warnings as errors.
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERATHON_WERROR=ON $(DEBIAN_FLAGS) $(CMAKE_FLAGS) >/dev/null
+	@$(call CONFIGURE,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERATHON_WERROR=ON $(DEBIAN_FLAGS) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -38,7 +46,7 @@ run: game
 	./$(BUILD)/zerathon
 
 release: build-deps
-	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERATHON_BUILD_TESTS=OFF -DZERATHON_WERROR=OFF \
+	@$(call CONFIGURE,$(RELEASE_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERATHON_BUILD_TESTS=OFF -DZERATHON_WERROR=OFF \
 	  $(DEBIAN_FLAGS) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(RELEASE_BUILD) -j $(JOBS)
 
@@ -56,28 +64,52 @@ uninstall:
 package: release
 	cd $(RELEASE_BUILD) && cpack -G DEB
 
-# Everything: headless tests and the end-to-end tests in Xvfb (each on a display of
-# its own, so they run side by side), then the headless tests again with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
-test: build test-asan windows
+# Everything: the development build with its headless tests and its end-to-end tests in
+# Xvfb (each on a display of its own), the headless tests again with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the Windows program with its tests under Wine. The
+# three builds go side by side, so that one's waiting (a configure script, a link, a
+# test's tail) is another's compiling; the tests in X servers and under Wine start when
+# all compiling is over, since they click and wait in real time.
+test: deps
+	@$(MAKE) --no-print-directory -j 3 --output-sync=target test-headless test-asan e2e-after-building \
+	  wine-after-building
+
+RUN_E2E = cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L e2e
+RUN_WINE = scripts/windows/test
+
+test-headless: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L e2e
-	scripts/windows/test
+
+test-e2e: build
+	$(RUN_E2E)
+
+test-windows: windows build
+	$(RUN_WINE)
+
+# The end-to-end tests of each program, once every build is done.
+e2e-after-building: build asan-build windows
+	$(RUN_E2E)
+wine-after-building: build asan-build windows
+	$(RUN_WINE)
 
 # The game for 64-bit Windows, cross-built with MinGW-w64: the libraries from Debian's
-# sources (built once into build/windows/deps), then build/windows/zerathon-<version>-
-# windows-x64.zip and zerathon-<version>-setup.exe. Its tests under Wine run in make test.
+# sources (built once into the user's cache, which build/windows/deps names), then
+# build/windows/zerathon-<version>-windows-x64.zip and zerathon-<version>-setup.exe.
+# Its tests under Wine run in make test.
 windows: deps
 	@scripts/windows/build $(BUILD)
 
-test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZERATHON_SANITIZE=ON -DZERATHON_BUILD_GAME=OFF -DZERATHON_WERROR=ON >/dev/null
+asan-build: deps
+	@$(call CONFIGURE,$(ASAN_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DZERATHON_SANITIZE=ON -DZERATHON_BUILD_GAME=OFF \
+	  -DZERATHON_WERROR=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target zerathon_tests
+
+test-asan: asan-build
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L headless
 
 # Timings against their targets; exits non-zero when one is missed.
 bench: deps
-	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZERATHON_BUILD_BENCH=ON >/dev/null
+	@$(call CONFIGURE,build-bench) -DCMAKE_BUILD_TYPE=Release -DZERATHON_BUILD_BENCH=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS) --target zerathon_probe minimal_sdl core_bench entry_bench
 	bench/run-bench build-bench
 

@@ -44,12 +44,6 @@ std::string UpgradeCaption(const UpgradeRow& row) {
   return std::string(row.weapon) + " +" + campaign::FormatNumberText(row.raise) + " " + std::string(row.gain);
 }
 
-// A white label of the refit screen: its name and box.
-struct PlacedText {
-  ElementName name;
-  Rect box;
-};
-
 // The texts above one "Upgrade" label, the price written from the upgrade table.
 void AddUpgradeColumn(ScreenLayout& s, const UpgradeRow& row, PlacedText what, PlacedText cost, PlacedText price,
                       Rect upgrade) {

@@ -62,12 +62,6 @@ ElementDef ShipyardText(const ElementName& name, Rect box, std::string_view text
   return MakeLabel(name, box, Vorunda(20.25), kWhite, text, Align::Centre);
 }
 
-// A white label of the shipyard: its name and box.
-struct PlacedText {
-  ElementName name;
-  Rect box;
-};
-
 // The texts under one class, written from the class table, and its "Buy" label.
 void AddShipColumn(ScreenLayout& s, const ShipClassRow& ship, PlacedText class_name, PlacedText cost,
                    PlacedText credits, PlacedText research, Rect buy) {

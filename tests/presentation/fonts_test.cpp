@@ -11,10 +11,12 @@
 #include "campaign/game_fonts.h"
 #include "framework/screen_catalog.h"
 #include "framework/text_layout.h"
-#include "frontend/title_screens.h"
+#include "tests/support/cut_captions.h"
 
 namespace zerathon::sdl {
 namespace {
+
+using testing::CutOnPurpose;
 
 class RealFonts : public ::testing::Test {
  protected:
@@ -25,12 +27,6 @@ TEST_F(RealFonts, EachFamilyNameFindsItsFace) {
   EXPECT_NE(fonts.FaceFile(Vorunda(20.25)).find("yonder"), std::string::npos) << fonts.FaceFile(Vorunda(20.25));
   EXPECT_NE(fonts.FaceFile(VorundaFilm(20.25)).find("saunder"), std::string::npos);
   EXPECT_NE(fonts.FaceFile(VorrakStilleto(20.25)).find("whipsnap"), std::string::npos);
-}
-
-// "IPX Network" is the one caption drawn wider than its label on purpose: its second
-// word falls below the box.
-bool CutOnPurpose(ScreenId screen, std::string_view label) {
-  return ElementRef{screen, label} == frontend::form22::Label6;
 }
 
 TEST_F(RealFonts, EveryCaptionFitsItsLabel) {

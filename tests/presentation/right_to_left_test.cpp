@@ -19,7 +19,7 @@
 namespace zerathon::sdl {
 namespace {
 
-const FontStyle kName{kVorundaFamily, 35};
+const FontStyle kNameStyle{kVorundaFamily, 35};
 
 TEST(RightToLeft, EveryCharactersScriptComesFromHarfBuzz) {
   struct Case {
@@ -59,12 +59,12 @@ std::vector<bool> InkColumns(SDL_Surface* s) {
 // Alef then a wide run of nun typed: the alef is drawn at the right end.
 TEST(RightToLeft, HebrewReadsRightToLeft) {
   FontLibrary fonts;
-  const int alef = fonts.TextWidth(kName, "א");
-  const int rest = fonts.TextWidth(kName, "ננננ");
-  SDL_Surface* line = fonts.RenderLine(kName, "אננננ", colors::kWhite);
+  const int alef = fonts.TextWidth(kNameStyle, "א");
+  const int rest = fonts.TextWidth(kNameStyle, "ננננ");
+  SDL_Surface* line = fonts.RenderLine(kNameStyle, "אננננ", colors::kWhite);
   ASSERT_NE(line, nullptr);
-  EXPECT_EQ(line->w, fonts.TextWidth(kName, "אננננ"));
-  SDL_Surface* alone = fonts.RenderLine(kName, "א", colors::kWhite);
+  EXPECT_EQ(line->w, fonts.TextWidth(kNameStyle, "אננננ"));
+  SDL_Surface* alone = fonts.RenderLine(kNameStyle, "א", colors::kWhite);
   ASSERT_NE(alone, nullptr);
   // The alef's ink sits in the last alef-wide columns, not the first.
   const std::vector<bool> ink = InkColumns(line);
@@ -81,8 +81,8 @@ TEST(RightToLeft, HebrewReadsRightToLeft) {
 // narrower than three set apart.
 TEST(RightToLeft, ArabicLettersJoin) {
   FontLibrary fonts;
-  const int joined = fonts.TextWidth(kName, "ببب");
-  const int apart = fonts.TextWidth(kName, "ب ب ب") - 2 * fonts.TextWidth(kName, " ");
+  const int joined = fonts.TextWidth(kNameStyle, "ببب");
+  const int apart = fonts.TextWidth(kNameStyle, "ب ب ب") - 2 * fonts.TextWidth(kNameStyle, " ");
   EXPECT_LT(joined, apart);
 }
 
@@ -101,9 +101,9 @@ TEST(RightToLeft, AMixedLineIsDrawnInVisualOrder) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> drawn;
-    for (const auto& [text, face] : fonts.DrawnRuns(kName, c.line)) drawn.emplace_back(text);
+    for (const auto& [text, face] : fonts.DrawnRuns(kNameStyle, c.line)) drawn.emplace_back(text);
     EXPECT_EQ(drawn, c.drawn) << c.line;
-    EXPECT_EQ(fonts.DrawnInOrder(kName, c.line), c.line == "Kirk") << c.line;
+    EXPECT_EQ(fonts.DrawnInOrder(kNameStyle, c.line), c.line == "Kirk") << c.line;
   }
 }
 
@@ -112,21 +112,21 @@ TEST(RightToLeft, AMixedLineIsDrawnInVisualOrder) {
 TEST(RightToLeft, TheCaretAndClicksFollowTheDrawing) {
   FontLibrary fonts;
   const std::string name = "Ab שלום Cd";
-  const EntryView view(fonts, kName, name, 1000);
+  const EntryView view(fonts, kNameStyle, name, 1000);
   const std::size_t hebrew = name.find("ש");
   // Inside the Hebrew word the caret moves left as the text goes on.
-  int before = fonts.CaretX(kName, name, hebrew + 2);
+  int before = fonts.CaretX(kNameStyle, name, hebrew + 2);
   for (std::size_t at = hebrew + 4; at <= hebrew + 8; at += 2) {
-    const int x = fonts.CaretX(kName, name, at);
+    const int x = fonts.CaretX(kNameStyle, name, at);
     EXPECT_LT(x, before) << at;
     before = x;
   }
-  EXPECT_EQ(fonts.CaretX(kName, name, 2), fonts.TextWidth(kName, "Ab"));
-  EXPECT_EQ(fonts.CaretX(kName, name, name.size()), fonts.TextWidth(kName, name));
+  EXPECT_EQ(fonts.CaretX(kNameStyle, name, 2), fonts.TextWidth(kNameStyle, "Ab"));
+  EXPECT_EQ(fonts.CaretX(kNameStyle, name, name.size()), fonts.TextWidth(kNameStyle, name));
   for (std::size_t at = 0; at <= name.size(); at = NextBoundary(name, at)) {
-    const int x = fonts.CaretX(kName, name, at);
+    const int x = fonts.CaretX(kNameStyle, name, at);
     const std::size_t clicked = view.CaretAt(EntryScroll{}, x);
-    EXPECT_EQ(fonts.CaretX(kName, name, clicked), x) << "caret " << at << " clicked back as " << clicked;
+    EXPECT_EQ(fonts.CaretX(kNameStyle, name, clicked), x) << "caret " << at << " clicked back as " << clicked;
     const EntrySlice shown = view.Visible(EntryScroll{}, at, 1000);
     ASSERT_TRUE(shown.caret_x.has_value());
     EXPECT_EQ(*shown.caret_x, x) << at;

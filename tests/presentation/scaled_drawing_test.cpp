@@ -21,15 +21,12 @@
 #include "framework/scaled_lines.h"
 #include "framework/screen_manager.h"
 #include "framework/text_layout.h"
-#include "frontend/title_screens.h"
+#include "tests/support/cut_captions.h"
 
 namespace zerathon::sdl {
 namespace {
 
-// "IPX Network" is drawn wider than its label on purpose.
-bool CutOnPurpose(ScreenId screen, std::string_view label) {
-  return ElementRef{screen, label} == frontend::form22::Label6;
-}
+using testing::CutOnPurpose;
 
 // Window sizes of the game's proportions, every width from 640 to 3840 in steps of 8.
 std::vector<Rect> SweptDisplays() {
