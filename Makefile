@@ -1,7 +1,6 @@
 # The two set-up commands: `make run` builds and starts the game, `make test` builds
 # and runs every test. Both install what is missing first.
 BUILD ?= build
-ASAN_BUILD ?= build-asan
 # The game alone, as installed and packaged: no tests, no tools, warnings not errors.
 RELEASE_BUILD ?= build-release
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -14,7 +13,7 @@ SAME_GENERATOR = grep -qs '^CMAKE_GENERATOR:INTERNAL=$(GENERATOR)$$' $(1)/CMakeC
   rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles
 CONFIGURE = $(call SAME_GENERATOR,$(1)) && cmake -S . -B $(1) -G "$(GENERATOR)"
 
-.PHONY: run game build configure release test test-headless test-e2e test-asan asan-build test-windows e2e-after-building \
+.PHONY: run game build configure release test test-headless test-e2e test-windows e2e-after-building \
   wine-after-building bench art contact-sheet gallery golden deps build-deps clean install uninstall package windows
 
 # Everything building, testing and benchmarking need; build-deps only what building,
@@ -64,15 +63,14 @@ uninstall:
 package: release
 	cd $(RELEASE_BUILD) && cpack -G DEB
 
-# Everything: the development build with its headless tests and its end-to-end tests in
-# Xvfb (each on a display of its own), the headless tests again with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the Windows program with its tests under Wine. The
-# three builds go side by side, so that one's waiting (a configure script, a link, a
-# test's tail) is another's compiling; the tests in X servers and under Wine start when
-# all compiling is over, since they click and wait in real time.
+# Everything: the development build with its tests (the headless ones with
+# AddressSanitizer and UndefinedBehaviorSanitizer watching, the end-to-end ones in Xvfb,
+# each on a display of its own), and the Windows program with its tests under Wine. The
+# two builds go side by side, so that one's waiting (a configure script, a link, a
+# test's tail) is the other's compiling; the tests in X servers and under Wine start
+# when all compiling is over, since they click and wait in real time.
 test: deps
-	@$(MAKE) --no-print-directory -j 3 --output-sync=target test-headless test-asan e2e-after-building \
-	  wine-after-building
+	@$(MAKE) --no-print-directory -j 3 --output-sync=target test-headless e2e-after-building wine-after-building
 
 RUN_E2E = cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L e2e
 RUN_WINE = scripts/windows/test
@@ -87,9 +85,9 @@ test-windows: windows build
 	$(RUN_WINE)
 
 # The end-to-end tests of each program, once every build is done.
-e2e-after-building: build asan-build windows
+e2e-after-building: build windows
 	$(RUN_E2E)
-wine-after-building: build asan-build windows
+wine-after-building: build windows
 	$(RUN_WINE)
 
 # The game for 64-bit Windows, cross-built with MinGW-w64: the libraries from Debian's
@@ -98,14 +96,6 @@ wine-after-building: build asan-build windows
 # Its tests under Wine run in make test.
 windows: deps
 	@scripts/windows/build $(BUILD)
-
-asan-build: deps
-	@$(call CONFIGURE,$(ASAN_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DZERATHON_SANITIZE=ON -DZERATHON_BUILD_GAME=OFF \
-	  -DZERATHON_WERROR=ON $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target zerathon_tests
-
-test-asan: asan-build
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L headless
 
 # Timings against their targets; exits non-zero when one is missed.
 bench: deps
@@ -132,4 +122,4 @@ contact-sheet: art
 	tools/artgen/contact_sheet.sh docs/contact_sheet.png
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) build-bench
+	rm -rf $(BUILD) $(RELEASE_BUILD) build-bench
