@@ -67,9 +67,11 @@ if(ZERATHON_BUILD_TESTS)
   target_compile_definitions(zerathon_tests PRIVATE ZERATHON_SOURCE_DIR="Z:${CMAKE_SOURCE_DIR}")
   # One Wine process for them all: Wine takes a while to start.
   add_test(NAME windows.unit_tests COMMAND ${ZERATHON_WINE} $<TARGET_FILE:zerathon_tests> --gtest_brief=1)
+  # The headless and presentation programs touch no file or setting of the prefix's
+  # user, so they run beside the rest; the end-to-end tests, whose games both keep
+  # settings.ini there, take turns.
   set_tests_properties(windows.unit_tests PROPERTIES
-    FIXTURES_REQUIRED wine LABELS "windows;headless" TIMEOUT 600 RESOURCE_LOCK wine
-    ENVIRONMENT "${ZERATHON_WINE_ENV}")
+    FIXTURES_REQUIRED wine LABELS "windows;headless" TIMEOUT 600 ENVIRONMENT "${ZERATHON_WINE_ENV}")
 
   # The drawing with the real faces, found through the Windows font configuration (the
   # faces beside the program): every name in every script still draws. Not those that
@@ -85,8 +87,7 @@ if(ZERATHON_BUILD_TESTS)
   add_dependencies(presentation_tests zerathon)  # the faces beside it
   add_test(NAME windows.presentation_tests COMMAND ${ZERATHON_WINE} $<TARGET_FILE:presentation_tests> --gtest_brief=1)
   set_tests_properties(windows.presentation_tests PROPERTIES
-    FIXTURES_REQUIRED wine LABELS "windows;presentation" TIMEOUT 600 RESOURCE_LOCK wine
-    ENVIRONMENT "${ZERATHON_WINE_ENV}")
+    FIXTURES_REQUIRED wine LABELS "windows;presentation" TIMEOUT 600 ENVIRONMENT "${ZERATHON_WINE_ENV}")
 endif()
 
 include(${CMAKE_SOURCE_DIR}/cmake/windows/WindowsPackage.cmake)
