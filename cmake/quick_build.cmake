@@ -14,11 +14,3 @@ function(zerathon_quick_test target)
   target_compile_options(${target} PRIVATE -O0 -U_FORTIFY_SOURCE)
   target_precompile_headers(${target} PRIVATE ${ARGN})
 endfunction()
-
-# A test file whose own code does the heavy work (the random player's million steps)
-# is optimised a little, on its own rather than in a batch or with the unoptimised
-# precompiled header.
-function(zerathon_optimised_test_source target source)
-  set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES
-    COMPILE_OPTIONS -O1 SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
-endfunction()
