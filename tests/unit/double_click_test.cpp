@@ -13,24 +13,24 @@ namespace zerathon::testing {
 namespace {
 
 // Every handler appends to the log kept in Form1.Label9.
-void Log(ScreenManager& s, std::string_view what) {
+void LogHandler(ScreenManager& s, std::string_view what) {
   std::string log = s.Caption({Form1, "Label9"});
   log += std::string(what) + ";";
   s.SetCaption({Form1, "Label9"}, log);
 }
-void OnCount(ScreenManager& s) { Log(s, "count"); }
-void OnNext(ScreenManager& s) { Log(s, "next"); }
+void OnCount(ScreenManager& s) { LogHandler(s, "count"); }
+void OnNext(ScreenManager& s) { LogHandler(s, "next"); }
 void OnOpen(ScreenManager& s) {
-  Log(s, "open");
+  LogHandler(s, "open");
   s.Show(Form3);
 }
 // The first of two dialogue screens at the same place: its button leads to the second.
 void OnFirstDialogue(ScreenManager& s) {
-  Log(s, "first");
+  LogHandler(s, "first");
   s.Hide(Form3);
   s.Show(Form4);
 }
-void OnSecondDialogue(ScreenManager& s) { Log(s, "second"); }
+void OnSecondDialogue(ScreenManager& s) { LogHandler(s, "second"); }
 
 ScreenCatalog DialogueCatalog() {
   ScreenCatalog c(&FixturePicture);

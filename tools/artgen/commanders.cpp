@@ -13,7 +13,7 @@
 namespace artgen {
 namespace {
 
-constexpr int kSuper = 2;
+constexpr int kCommanderSuper = 2;
 constexpr int kFigureSuper = 3;  // the commanders are painted larger still, for crisp faces
 
 // Polished metal along a direction: bright where it faces the light, dark beyond.
@@ -198,7 +198,7 @@ Canvas PaintCommanderSelvani(int w, int h) {
 }
 
 Canvas PaintPlayerEmblem(int w, int h) {
-  const int W = w * kSuper, H = h * kSuper;
+  const int W = w * kCommanderSuper, H = h * kCommanderSuper;
   Canvas c(W, H);
   const Vec2 centre{W / 2.0f, H / 2.0f};
   const float r = std::min(W, H) * 0.47f;
@@ -224,7 +224,7 @@ Canvas PaintPlayerEmblem(int w, int h) {
     const float band = 0.5f + 0.5f * std::cos(t * 9.0f);
     return Mix(Hex(0xFAFCFF), Hex(0x5A6070), t) * (0.8f + 0.25f * band);
   });
-  return c.Downsampled(kSuper);
+  return c.Downsampled(kCommanderSuper);
 }
 
 }  // namespace artgen

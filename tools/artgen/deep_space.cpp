@@ -20,8 +20,6 @@ Canvas StarrySky(int w, int h, std::uint32_t seed, float density = 0.9f) {
   return c;
 }
 
-float Gaussian(float d, float width) { return std::exp(-d * d / (width * width)); }
-
 }  // namespace
 
 Canvas PaintDeepRingNebula(int w, int h) {

@@ -14,6 +14,8 @@ constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
 constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
 constexpr Vec2 operator*(Vec2 a, float k) { return {a.x * k, a.y * k}; }
 inline float Length(Vec2 a) { return std::hypot(a.x, a.y); }
+// A bell of the given width: 1 at d = 0, 1/e at d = width.
+inline float Gaussian(float d, float width) { return std::exp(-d * d / (width * width)); }
 constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
 constexpr float kPi = std::numbers::pi_v<float>;

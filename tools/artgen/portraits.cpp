@@ -11,7 +11,7 @@
 namespace artgen {
 namespace {
 
-constexpr int kSuper = 4;  // painted larger, then reduced for clean small portraits
+constexpr int kPortraitSuper = 4;  // painted larger, then reduced for clean small portraits
 
 enum class Backdrop { Plain, Emblem, Stripes };
 
@@ -59,7 +59,7 @@ void PaintStripes(Canvas& c) {
 }
 
 Canvas Portrait(int w, int h, Rgb top, Rgb bottom, Backdrop backdrop, const BustStyle& style) {
-  const int W = w * kSuper, H = h * kSuper;
+  const int W = w * kPortraitSuper, H = h * kPortraitSuper;
   Canvas c(W, H);
   const Vec2 head{W * 0.5f, H * 0.4f};
   if (backdrop == Backdrop::Stripes)
@@ -68,7 +68,7 @@ Canvas Portrait(int w, int h, Rgb top, Rgb bottom, Backdrop backdrop, const Bust
     PaintBackground(c, top, bottom, head, style.seed + 100u);
   if (backdrop == Backdrop::Emblem) PaintEmblemBackdrop(c, head - Vec2{0, H * 0.04f});
   DrawBust(c, head, H * 0.54f, style);
-  return DownsampledSharp(c, kSuper);
+  return DownsampledSharp(c, kPortraitSuper);
 }
 
 const Rgb kRed = Hex(0xA81C16), kGold = Hex(0xD8B048);

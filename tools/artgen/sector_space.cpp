@@ -11,11 +11,6 @@
 #include "starfield.h"
 
 namespace artgen {
-namespace {
-
-float Gaussian(float d, float width) { return std::exp(-d * d / (width * width)); }
-
-}  // namespace
 
 Canvas PaintStoreStarFlare(int w, int h) {
   Canvas c(w, h);
