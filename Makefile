@@ -13,8 +13,8 @@ SAME_GENERATOR = grep -qs '^CMAKE_GENERATOR:INTERNAL=$(GENERATOR)$$' $(1)/CMakeC
   rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles
 CONFIGURE = $(call SAME_GENERATOR,$(1)) && cmake -S . -B $(1) -G "$(GENERATOR)"
 
-.PHONY: run game build configure release test test-headless test-e2e test-windows e2e-after-building \
-  wine-after-building bench art contact-sheet gallery golden deps build-deps clean install uninstall package windows
+.PHONY: run game build configure release test test-headless test-e2e test-windows \
+  bench art contact-sheet gallery golden deps build-deps clean install uninstall package windows
 
 # Everything building, testing and benchmarking need; build-deps only what building,
 # installing and packaging the game need.
@@ -66,36 +66,30 @@ package: release
 # Everything: the development build with its tests (the headless ones with
 # AddressSanitizer and UndefinedBehaviorSanitizer watching, the end-to-end ones in Xvfb,
 # each on a display of its own), and the Windows program with its tests under Wine. The
-# two builds go side by side, so that one's waiting (a configure script, a link, a
-# test's tail) is the other's compiling; the tests in X servers and under Wine start
-# when all compiling is over, since they click and wait in real time.
+# Windows build runs beside the Linux one at a lower priority, so that the Linux build
+# is done first and its tests run while the Windows program compiles in the spare time
+# (the end-to-end tests, which click and wait in real time, come before the compiler
+# whenever they need the processor); the tests under Wine follow the Windows build.
 test: deps
-	@$(MAKE) --no-print-directory -j 3 --output-sync=target test-headless e2e-after-building wine-after-building
-
-RUN_E2E = cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L e2e
-RUN_WINE = scripts/windows/test
+	@$(MAKE) --no-print-directory -j 3 --output-sync=target WINDOWS_PRIORITY="nice -n 10" \
+	  test-headless test-e2e test-windows
 
 test-headless: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 
 test-e2e: build
-	$(RUN_E2E)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L e2e
 
 test-windows: windows build
-	$(RUN_WINE)
-
-# The end-to-end tests of each program, once every build is done.
-e2e-after-building: build windows
-	$(RUN_E2E)
-wine-after-building: build windows
-	$(RUN_WINE)
+	scripts/windows/test
 
 # The game for 64-bit Windows, cross-built with MinGW-w64: the libraries from Debian's
 # sources (built once into the user's cache, which build/windows/deps names), then
 # build/windows/zerathon-<version>-windows-x64.zip and zerathon-<version>-setup.exe.
 # Its tests under Wine run in make test.
+WINDOWS_PRIORITY ?=
 windows: deps
-	@scripts/windows/build $(BUILD)
+	@$(WINDOWS_PRIORITY) scripts/windows/build $(BUILD)
 
 # Timings against their targets; exits non-zero when one is missed.
 bench: deps
